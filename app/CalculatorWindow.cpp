@@ -3,9 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,15 +10,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,47 +22,35 @@
 
 #include "Announcer.h"
 #include "CalController.h"
+#include "HelpDialog.h"
 #include "KeyCatalogue.h"
 #include "PastedText.h"
-#include "Worksheets.h"
+#include "TapePane.h"
+#include "WorksheetHost.h"
+#include "WorksheetRegistry.h"
 
 namespace cambist {
 
 namespace {
 
-// The nine displays in the controller's order, with the names a screen
-// reader gives them and the short names its announcements use.
-struct DisplayInfo {
-    const char* objectName;
-    const char* spokenName;
-    const char* shortName;
+// The names a screen reader gives the nine displays.
+constexpr std::array<const char*, kDisplayCount> kSpokenDisplayNames = {
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Display"),
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Memory"),
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Answer"),
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Present value"),
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "N, number of periods"),
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Payment"),
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Future value"),
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "I/Y, interest rate per period"),
+    QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Year of next cash flow"),
 };
-constexpr std::array<DisplayInfo, 9> kDisplays = {{
-    {"number_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Display"), ""},
-    {"memory_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Memory"), QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Memory")},
-    {"answer_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Answer"), QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Answer")},
-    {"fin_pv_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Present value"), "PV"},
-    {"fin_n_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "N, number of periods"), "N"},
-    {"fin_pmt_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Payment"), "PMT"},
-    {"fin_fv_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Future value"), "FV"},
-    {"fin_iy_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "I/Y, interest rate per period"), "I/Y"},
-    {"fin_year_display", QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Year of next cash flow"), "Year"},
-}};
-constexpr std::size_t kMainDisplay = 0;
 
 QLabel* registerLabel(const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text);
     label->setBuddy(buddy);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
-}
-
-// Keys after which the main display is spoken even when it did not change:
-// the user asked for a value.
-bool asksForAValue(std::string_view action) {
-    return action == "equalPressed" || action == "calcPV" || action == "calcFV" || action == "calcIY" ||
-           action == "memoryLoad" || action == "answerLoad" || action == "sqrtPressed" ||
-           action == "percentPressed" || action == "delPressed";
 }
 
 }  // namespace
@@ -82,18 +63,40 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     for (const char* size : {"32", "64"}) icon.addFile(QStringLiteral(":/icons/cambist-%1.png").arg(QLatin1String(size)));
     setWindowIcon(icon);
     setCentralWidget(buildCentralWidget());
-    buildMenus();
 
-    const auto display = [this](std::size_t i) { return displays_[i]; };
-    const auto button = [this](const char* name) { return keyButton(name); };
-    const CalOutlets outlets{display(0), display(1), display(2), display(3), display(4),
-                             display(5), display(6), display(7), display(8), table_,
-                             button("buttonPV"),  button("buttonFV"),   button("buttonFVQ"),
-                             button("buttonPMT"), button("buttonCFY"),  button("buttonNCFY"),
-                             button("buttonY")};
+    const auto display = [this](Display which) { return displays_[displayIndex(which)]; };
+    const auto button = [this](Action action) { return keyFor(action).button; };
+    const CalOutlets outlets{
+        .number_display = display(Display::Main),
+        .memory_display = display(Display::Memory),
+        .answer_display = display(Display::Answer),
+        .fin_pv_display = display(Display::PV),
+        .fin_n_display = display(Display::N),
+        .fin_pmt_display = display(Display::PMT),
+        .fin_fv_display = display(Display::FV),
+        .fin_iy_display = display(Display::IY),
+        .fin_year_display = display(Display::Year),
+        .irr_entry_display = table_,
+        .buttonPV = button(Action::SetPV),
+        .buttonFV = button(Action::SetFV),
+        .buttonFVQ = button(Action::CalcFV),
+        .buttonPMT = button(Action::SetPMT),
+        .buttonCFY = button(Action::AddCashFlow),
+        .buttonNCFY = button(Action::DelCashFlow),
+        .buttonY = button(Action::SetY),
+    };
     controller_ = std::make_unique<CalController>(outlets, beeper_);
     table_->setDataSource(controller_.get());
     controller_->awakeFromNib();
+    worksheets_ = new WorksheetHost(this, *controller_);
+    // The calculator comes to the front after a Use, so the register's key
+    // that stores the value can follow at once.
+    connect(worksheets_, &WorksheetHost::useValue, this, [this](const QString& text) {
+        typeText(text);
+        raise();
+        activateWindow();
+    });
+    buildMenus();
     showMode();
     // Small enough for a 1920 x 1080 screen at 200 % (960 x 540, less the
     // title bar), with every key and four table rows in view.
@@ -103,21 +106,19 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
 
 CalculatorWindow::~CalculatorWindow() {
     // The pane is hidden as the window goes; that is no request to close it.
-    if (tapeDock_) tapeDock_->disconnect();
+    if (tape_) tape_->disconnect();
 }
 
 QString CalculatorWindow::lastAnnouncement() const { return announcer_->message(); }
 
-DisplayField* CalculatorWindow::addDisplay(const char* objectName, const QString& spokenName) {
+DisplayField* CalculatorWindow::addDisplay(Display display) {
     auto* field = new DisplayField;
-    field->setObjectName(QLatin1String(objectName));
-    field->setAccessibleName(spokenName);
+    field->setObjectName(QLatin1String(kDisplayObjectNames[displayIndex(display)]));
+    field->setAccessibleName(tr(kSpokenDisplayNames[displayIndex(display)]));
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
     // Every display is reached by Tab and read as its name and value.
     field->setFocusPolicy(Qt::TabFocus);
-    for (std::size_t i = 0; i < kDisplays.size(); ++i) {
-        if (qstrcmp(kDisplays[i].objectName, objectName) == 0) displays_[i] = field;
-    }
+    displays_[displayIndex(display)] = field;
     return field;
 }
 
@@ -147,7 +148,7 @@ void CalculatorWindow::addKey(const KeySpec& spec) {
     }
     keys_.insert(QLatin1String(spec.objectName), key);
     const QString name = QLatin1String(spec.objectName);
-    if (qstrcmp(spec.action, "toggleSimpleComplex") == 0) {
+    if (key.action->id == Action::ToggleMode) {
         // The mode key is a check box: whatever switches it (a click, the
         // keyboard, an assistive tool's toggle) switches the mode, and
         // showMode sets it back to the controller's mode.
@@ -166,6 +167,13 @@ const CalculatorWindow::Key* CalculatorWindow::keyNamed(const char* objectName) 
     return it == keys_.constEnd() ? nullptr : &*it;
 }
 
+const CalculatorWindow::Key& CalculatorWindow::keyFor(Action action) const {
+    for (const Key& key : keys_) {
+        if (key.action->id == action) return key;
+    }
+    Q_UNREACHABLE();
+}
+
 KeyButton* CalculatorWindow::keyButton(const char* objectName) const {
     const Key* key = keyNamed(objectName);
     return key ? key->button : nullptr;
@@ -180,7 +188,7 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     announcer_ = std::make_unique<Announcer>(central);
 
     // The main display, with the mode shown at its left.
-    auto* mainDisplay = addDisplay("number_display", tr(kDisplays[kMainDisplay].spokenName));
+    auto* mainDisplay = addDisplay(Display::Main);
     QFont big = mainDisplay->font();
     big.setPointSizeF(big.pointSizeF() * 2.2);
     mainDisplay->setFont(big);
@@ -220,8 +228,8 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     outer->addLayout(top);
 
     auto* registersRow = new QHBoxLayout;
-    auto* memory = addDisplay("memory_display", tr("Memory"));
-    auto* answer = addDisplay("answer_display", tr("Answer"));
+    auto* memory = addDisplay(Display::Memory);
+    auto* answer = addDisplay(Display::Answer);
     registersRow->addWidget(registerLabel(tr("Memory"), memory));
     registersRow->addWidget(memory, 1);
     registersRow->addWidget(registerLabel(tr("Answer"), answer));
@@ -274,22 +282,21 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     auto* registers = new QGridLayout;
     struct RegisterRow {
         const char* label;
-        std::size_t display;
+        Display display;
         const char* setKey;
         const char* calcKey;
     };
     const RegisterRow rows[] = {
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "N"), 4, "setN", nullptr},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "I/Y"), 7, "setIY", "calcIY"},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "PV"), 3, "buttonPV", "calcPV"},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "PMT"), 5, "buttonPMT", nullptr},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "FV"), 6, "buttonFV", "buttonFVQ"},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Year"), 8, "buttonY", nullptr},
+        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "N"), Display::N, "setN", nullptr},
+        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "I/Y"), Display::IY, "setIY", "calcIY"},
+        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "PV"), Display::PV, "buttonPV", "calcPV"},
+        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "PMT"), Display::PMT, "buttonPMT", nullptr},
+        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "FV"), Display::FV, "buttonFV", "buttonFVQ"},
+        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Year"), Display::Year, "buttonY", nullptr},
     };
     int r = 0;
     for (const RegisterRow& row : rows) {
-        const DisplayInfo& info = kDisplays[row.display];
-        auto* field = addDisplay(info.objectName, tr(info.spokenName));
+        auto* field = addDisplay(row.display);
         registers->addWidget(registerLabel(tr(row.label), field), r, 0);
         registers->addWidget(field, r, 1);
         registers->addWidget(k(row.setKey), r, 2);
@@ -345,24 +352,16 @@ void CalculatorWindow::buildMenus() {
     // The mode menu holds the keys' own shortcut actions: one action, one
     // keystroke, shown beside its words.
     QMenu* mode = menuBar()->addMenu(tr("&Mode"));
-    QAction* toggle = keyNamed("toggleSimpleComplex")->shortcut;
+    QAction* toggle = keyFor(Action::ToggleMode).shortcut;
     toggle->setText(tr("&Cash-flow mode"));
     toggle->setCheckable(true);
     mode->addAction(toggle);
-    QAction* clear = keyNamed("clearFinancePressed")->shortcut;
+    QAction* clear = keyFor(Action::ClearFinance).shortcut;
     clear->setText(tr("C&lear TVM and cash flows"));
     mode->addAction(clear);
 
     // The worksheets open from any of Cambist's windows, a worksheet's too.
-    QMenu* sheets = menuBar()->addMenu(tr("&Worksheets"));
-    const auto addSheet = [&](const QString& text, void (CalculatorWindow::*open)(), const char* command) {
-        QAction* action = sheets->addAction(text, this, open);
-        action->setShortcut(shortcutOf(command));
-        action->setShortcutContext(Qt::ApplicationShortcut);
-    };
-    addSheet(tr("&TVM solver"), &CalculatorWindow::showTvmSolver, "TVM solver");
-    addSheet(tr("&Amortization"), &CalculatorWindow::showAmortization, "Amortization");
-    addSheet(tr("&NPV profile"), &CalculatorWindow::showNpvProfile, "NPV profile");
+    worksheets_->addMenuEntries(menuBar()->addMenu(tr("&Worksheets")));
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     QAction* guide = help->addAction(tr("&Guide"), this, &CalculatorWindow::showGuide);
@@ -371,75 +370,28 @@ void CalculatorWindow::buildMenus() {
     help->addAction(tr("&About Cambist"), this, &CalculatorWindow::showAbout);
 }
 
-CalculatorWindow::Shown CalculatorWindow::shown() const {
-    Shown s;
-    for (std::size_t i = 0; i < displays_.size(); ++i) s.displays[i] = displays_[i]->text();
-    s.rows = controller_->numberOfRowsInTableView(*table_);
-    s.cashFlows = controller_->inCashFlowMode();
-    return s;
-}
-
 void CalculatorWindow::deliver(const Key& key, const Control& sender) {
-    const Shown before = shown();
     const std::size_t tapeBefore = history_.appended();
     history_.press(*controller_, *key.action, sender);
-    showChanges(before, tapeBefore, *key.action);
+    showChanges(tapeBefore, *history_.lastEvent());
 }
 
-void CalculatorWindow::showChanges(const Shown& before, std::size_t tapeBefore, const KeyAction& lastAction) {
+void CalculatorWindow::showChanges(std::size_t tapeBefore, const KeyEvent& event) {
     showMode();
     expressionLabel_->setText(QString::fromStdString(history_.expression()));
-    followTape();
-    followWorksheets();
-    announceChanges(before, lastAction, tapeBefore);
+    if (tape_) tape_->follow();
+    worksheets_->follow();
+    const std::vector<TapeLine> newLines = tapeVisible() ? history_.linesSince(tapeBefore) : std::vector<TapeLine>();
+    const Speech speech = speechFor(event, newLines);
+    QStringList parts;
+    for (const Phrase& phrase : speech.phrases) parts << translated(phrase);
+    announcer_->announce(parts.join(QLatin1String(speech.separator)));
 }
 
-void CalculatorWindow::followWorksheets() {
-    if (tvmSolver_ && tvmSolver_->isVisible()) tvmSolver_->follow(*controller_);
-    if (amortization_ && amortization_->isVisible()) amortization_->follow(*controller_);
-    if (npvProfile_ && npvProfile_->isVisible()) npvProfile_->follow(*controller_);
-}
+Worksheet* CalculatorWindow::worksheet(std::string_view id) const { return worksheets_->sheet(id); }
 
-void CalculatorWindow::showWorksheet(QWidget* sheet, const QString& title) {
-    sheet->setWindowFlag(Qt::Window);
-    sheet->setWindowTitle(title);
-    sheet->setWindowIcon(windowIcon());
-    sheet->show();
-    sheet->raise();
-    sheet->activateWindow();
-    followWorksheets();
-}
-
-void CalculatorWindow::showTvmSolver() {
-    if (!tvmSolver_) {
-        tvmSolver_ = new TvmSolverSheet(this);
-        // What the solver computes reaches the calculator as typed keys.
-        // The calculator comes to the front, so the register's key that
-        // stores the value can follow at once.
-        connect(tvmSolver_, &TvmSolverSheet::useValue, this, [this](const QString& text) {
-            typeText(text);
-            raise();
-            activateWindow();
-        });
-        tvmSolver_->resize(420, 260);
-    }
-    showWorksheet(tvmSolver_, tr("TVM solver"));
-}
-
-void CalculatorWindow::showAmortization() {
-    if (!amortization_) {
-        amortization_ = new AmortizationSheet(this);
-        amortization_->resize(560, 480);
-    }
-    showWorksheet(amortization_, tr("Amortization schedule"));
-}
-
-void CalculatorWindow::showNpvProfile() {
-    if (!npvProfile_) {
-        npvProfile_ = new NpvProfileSheet(this);
-        npvProfile_->resize(620, 560);
-    }
-    showWorksheet(npvProfile_, tr("NPV profile"));
+void CalculatorWindow::showWorksheet(std::string_view id) {
+    if (const WorksheetKind* kind = findWorksheetKind(id)) worksheets_->open(*kind);
 }
 
 void CalculatorWindow::pressFromKeyboard(const Key& key) {
@@ -451,82 +403,36 @@ void CalculatorWindow::pressFromKeyboard(const Key& key) {
     QTimer::singleShot(90, button, [button] { button->setDown(false); });
 }
 
-void CalculatorWindow::announceChanges(const Shown& before, const KeyAction& action, std::size_t tapeBefore) {
-    // With the tape open, its new lines say what happened, result included.
-    const std::size_t added = std::min(history_.appended() - tapeBefore, history_.tape().size());
-    if (tapeVisible() && added > 0) {
-        QStringList lines;
-        for (auto it = history_.tape().end() - static_cast<std::ptrdiff_t>(added); it != history_.tape().end(); ++it) {
-            lines << tapeText(*it);
-        }
-        announcer_->announce(lines.join(QLatin1String(". ")));
-        return;
-    }
-    const Shown after = shown();
-    QStringList parts;
-    if (after.cashFlows != before.cashFlows) {
-        parts << (after.cashFlows ? tr("Cash flows mode") : tr("TVM mode"));
-    }
-    if (action.name == "clearFinancePressed") {
-        parts << tr("TVM registers, year and cash flows cleared");
-    } else {
-        const QString& main = after.displays[kMainDisplay];
-        const bool mainChanged = main != before.displays[kMainDisplay] || asksForAValue(action.name);
-        bool mainSaid = false;
-        // The answer register follows every =; the display already says it.
-        constexpr std::size_t kAnswer = 2;
-        for (std::size_t i = 1; i < after.displays.size(); ++i) {
-            if (i == kAnswer || after.displays[i] == before.displays[i]) continue;
-            parts << tr(kDisplays[i].shortName) + QLatin1Char(' ') + after.displays[i];
-            mainSaid = mainSaid || after.displays[i] == main;
-        }
-        if (mainChanged && !mainSaid) {
-            parts.prepend(main == QLatin1String("- E -") ? tr("- E -, error. Escape clears it.") : main);
-        }
-        const auto rowsInAll = [&after] {
-            return after.rows == 1 ? tr("1 row") : tr("%1 rows").arg(after.rows);
-        };
-        const int rowsAdded = after.rows - before.rows;
-        if (rowsAdded > 0) {
-            parts << (rowsAdded == 1 ? tr("1 cash flow added") : tr("%1 cash flows added").arg(rowsAdded)) +
-                         QLatin1String(", ") + rowsInAll();
-        } else if (rowsAdded < 0) {
-            parts << tr("Newest cash flow removed") + QLatin1String(", ") + rowsInAll();
-        }
-    }
-    announcer_->announce(parts.join(QLatin1String(", ")));
-}
-
 void CalculatorWindow::showMode() {
     const bool cashFlows = controller_->inCashFlowMode();
     const QString modeName = cashFlows ? tr("Cash flows") : tr("TVM");
     modeLabel_->setText(modeName);
     modeLabel_->setAccessibleName(tr("Mode: %1").arg(modeName));
-    KeyButton* toggle = keyButton("toggleSimpleComplex");
+    KeyButton* toggle = keyFor(Action::ToggleMode).button;
     {
         const QSignalBlocker blocker(toggle);
         toggle->setChecked(cashFlows);
     }
-    keyNamed("toggleSimpleComplex")->shortcut->setChecked(cashFlows);
+    keyFor(Action::ToggleMode).shortcut->setChecked(cashFlows);
     // In cash-flow mode the two compute keys give the NPV and IRR of the list.
     struct Face {
-        const char* key;
+        Action key;
         QString caption;
         QString name;
     };
     const Face faces[] = {
-        {"calcPV", cashFlows ? tr("NPV") : tr("CPT"),
+        {Action::CalcPV, cashFlows ? tr("NPV") : tr("CPT"),
          cashFlows ? tr("Compute net present value of the cash flows at I/Y") : tr("Compute present value")},
-        {"calcIY", cashFlows ? tr("IRR") : tr("CPT"),
+        {Action::CalcIY, cashFlows ? tr("IRR") : tr("CPT"),
          cashFlows ? tr("Compute internal rate of return of the cash flows") : tr("Compute interest rate")},
     };
     for (const Face& face : faces) {
-        const Key* key = keyNamed(face.key);
-        key->button->setText(face.caption);
-        key->button->setAccessibleName(face.name);
-        const QString help = tr("%1. Keys: %2").arg(face.name, strokesText(*key->spec));
-        key->button->setToolTip(help);
-        key->button->setAccessibleDescription(help);
+        const Key& key = keyFor(face.key);
+        key.button->setText(face.caption);
+        key.button->setAccessibleName(face.name);
+        const QString help = tr("%1. Keys: %2").arg(face.name, strokesText(*key.spec));
+        key.button->setToolTip(help);
+        key.button->setAccessibleDescription(help);
     }
 }
 
@@ -599,10 +505,13 @@ bool CalculatorWindow::typeText(const QString& text) {
         return false;
     }
     if (keys.presses.empty()) return true;
-    const Shown before = shown();
+    // The whole text is one change to the listener: from before its first
+    // key to after its last.
     const std::size_t tapeBefore = history_.appended();
+    Snapshot before = Snapshot::of(*controller_);
     for (const KeyPress& press : keys.presses) history_.press(*controller_, press);
-    showChanges(before, tapeBefore, *keys.presses.back().action);
+    showChanges(tapeBefore, KeyEvent::between(*keys.presses.back().action, true, std::move(before),
+                                              Snapshot::of(*controller_)));
     return true;
 }
 
@@ -617,47 +526,22 @@ bool CalculatorWindow::clickKey(std::string_view action, std::int32_t tag) {
 }
 
 void CalculatorWindow::copyDisplay() {
-    QGuiApplication::clipboard()->setText(displays_[kMainDisplay]->text());
+    QGuiApplication::clipboard()->setText(displays_[displayIndex(Display::Main)]->text());
 }
 
-QString CalculatorWindow::tapeText(const TapeLine& line) {
-    const QString format = QCoreApplication::translate("cambist::History", line.format);
-    return QString::fromStdString(fillPlaces(format.toStdString(), line.args));
-}
-
-bool CalculatorWindow::tapeVisible() const { return tapeDock_ != nullptr && tapeDock_->isVisible(); }
+bool CalculatorWindow::tapeVisible() const { return tape_ != nullptr && tape_->isVisible(); }
 
 void CalculatorWindow::showTape(bool shown) {
-    if (!tapeDock_ && shown) {
-        tapeDock_ = new QDockWidget(tr("Tape"), this);
-        tapeDock_->setObjectName(QStringLiteral("tapePane"));
-        auto* pane = new QWidget;
-        auto* layout = new QVBoxLayout(pane);
-        layout->setContentsMargins(0, 0, 0, 0);
-        tapeList_ = new QListWidget;
-        tapeList_->setObjectName(QStringLiteral("tape"));
-        tapeList_->setAccessibleName(tr("Tape"));
-        tapeList_->setFocusPolicy(Qt::TabFocus);
-        tapeList_->setUniformItemSizes(true);
-        tapeList_->setMinimumWidth(tapeList_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 26);
-        layout->addWidget(tapeList_, 1);
-        auto* clear = new QPushButton(tr("Clear tape"));
-        clear->setObjectName(QStringLiteral("clearTape"));
-        clear->setFocusPolicy(Qt::TabFocus);
-        connect(clear, &QPushButton::clicked, this, &CalculatorWindow::clearTape);
-        layout->addWidget(clear);
-        tapeDock_->setWidget(pane);
-        tapeDock_->setFeatures(QDockWidget::DockWidgetClosable);
-        addDockWidget(Qt::RightDockWidgetArea, tapeDock_);
+    if (!tape_ && shown) {
+        tape_ = new TapePane(history_, this);
+        connect(tape_, &TapePane::clearRequested, this, &CalculatorWindow::clearTape);
+        addDockWidget(Qt::RightDockWidgetArea, tape_);
         // Closing the pane by its own button unchecks View > Tape.
-        connect(tapeDock_, &QDockWidget::visibilityChanged, tapeAction_, [this](bool visible) {
+        connect(tape_, &QDockWidget::visibilityChanged, tapeAction_, [this](bool visible) {
             if (!visible && !isMinimized()) tapeAction_->setChecked(false);
         });
-        for (const TapeLine& line : history_.tape()) tapeList_->addItem(tapeText(line));
-        tapeFollowed_ = history_.appended();
-        tapeList_->scrollToBottom();
     }
-    if (tapeDock_) tapeDock_->setVisible(shown);
+    if (tape_) tape_->setVisible(shown);
     {
         const QSignalBlocker blocker(tapeAction_);
         tapeAction_->setChecked(shown);
@@ -668,27 +552,15 @@ void CalculatorWindow::showTape(bool shown) {
                                       : tr("Tape open, %1 lines").arg(lines));
 }
 
-void CalculatorWindow::followTape() {
-    if (!tapeList_) return;
-    const std::size_t fresh = std::min(history_.appended() - tapeFollowed_, history_.tape().size());
-    for (auto it = history_.tape().end() - static_cast<std::ptrdiff_t>(fresh); it != history_.tape().end(); ++it) {
-        tapeList_->addItem(tapeText(*it));
-    }
-    // The oldest lines go as the tape drops them.
-    while (static_cast<std::size_t>(tapeList_->count()) > history_.tape().size()) delete tapeList_->takeItem(0);
-    tapeFollowed_ = history_.appended();
-    if (fresh > 0) tapeList_->scrollToBottom();
-}
-
 void CalculatorWindow::copyTape() {
     QStringList lines;
-    for (const TapeLine& line : history_.tape()) lines << tapeText(line);
+    for (const TapeLine& line : history_.tape()) lines << translated(line);
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + (lines.isEmpty() ? QString() : QStringLiteral("\n")));
 }
 
 void CalculatorWindow::clearTape() {
     history_.clearTape();
-    if (tapeList_) tapeList_->clear();
+    if (tape_) tape_->clear();
     announcer_->announce(tr("Tape cleared"));
 }
 
@@ -697,76 +569,9 @@ void CalculatorWindow::pasteClipboard() {
     typeText(QGuiApplication::clipboard()->text());
 }
 
-void CalculatorWindow::showGuide() { showHelp(0); }
+void CalculatorWindow::showGuide() { HelpDialog(HelpDialog::Page::Guide, this).exec(); }
 
-void CalculatorWindow::showShortcuts() { showHelp(1); }
-
-void CalculatorWindow::showHelp(int page) {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Cambist help"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* tabs = new QTabWidget(&dialog);
-
-    auto* guide = new QTextBrowser;
-    guide->setObjectName(QStringLiteral("guide"));
-    guide->setAccessibleName(tr("Guide"));
-    guide->setHtml(tr(
-        "<h3>Arithmetic</h3>"
-        "<p>Type an expression and press = (or Return): 2 + 3 &times; 4 = gives 14. "
-        "Power binds tighter than &times; and &divide;, which bind tighter than + and &minus;.</p>"
-        "<h3>Money in, money out</h3>"
-        "<p>Money you receive is positive, money you pay is negative. "
-        "A loan you receive is a positive PV repaid with negative payments; "
-        "a deposit you pay in is a negative PV that grows to a positive FV. "
-        "Payments fall at the end of each period, and I/Y is the rate per period in percent.</p>"
-        "<h3>Example: what is a series of payments worth today?</h3>"
-        "<p>10 periods of 100 paid at 5 % per period: type 10 and press N, "
-        "5 and press I/Y, 100 &plusmn; and press PMT, 0 and press FV, then press CPT beside PV. "
-        "PV shows 772.173493.</p>"
-        "<h3>Cash flows</h3>"
-        "<p>Press CF mode. Start a new list with CLR TVM, which also sets N to 0 and the year to 0. "
-        "Type the first flow (an outlay is negative: 1000 &plusmn;) and press CF+. "
-        "N is the repeat count of the next CF+: type 4, press N, type 300 and press CF+ "
-        "to add 300 at each of the next four years. Year sets the year of the next flow; "
-        "CF&minus; removes the newest. Then type a rate, press I/Y and press NPV, or press IRR "
-        "for the rate that makes the NPV zero (searched between 0 and 100 %).</p>"
-        "<h3>- E -</h3>"
-        "<p>- E - means the last computation could not be done: a division by zero, "
-        "or a rate that could not be found. Every key but AC beeps until you press AC (Escape).</p>"));
-    tabs->addTab(guide, tr("Guide"));
-
-    const auto specs = keySpecs();
-    const auto menus = menuShortcuts();
-    auto* table = new QTableWidget(static_cast<int>(specs.size() + menus.size()), 3);
-    table->setAccessibleName(tr("Keyboard shortcuts"));
-    table->setHorizontalHeaderLabels({tr("Key"), tr("Does"), tr("Keyboard")});
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    int row = 0;
-    for (const KeySpec& spec : specs) {
-        table->setItem(row, 0, new QTableWidgetItem(keyCaption(spec)));
-        table->setItem(row, 1, new QTableWidgetItem(keySpokenName(spec)));
-        table->setItem(row, 2, new QTableWidgetItem(strokesText(spec)));
-        ++row;
-    }
-    for (const MenuShortcut& shortcut : menus) {
-        table->setItem(row, 0, new QTableWidgetItem(tr("Menu")));
-        table->setItem(row, 1, new QTableWidgetItem(tr(shortcut.command)));
-        table->setItem(row, 2, new QTableWidgetItem(shortcut.stroke.label()));
-        ++row;
-    }
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
-    tabs->addTab(table, tr("Keyboard shortcuts"));
-    tabs->setCurrentIndex(page);
-
-    layout->addWidget(tabs);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.resize(560, 520);
-    dialog.exec();
-}
+void CalculatorWindow::showShortcuts() { HelpDialog(HelpDialog::Page::Shortcuts, this).exec(); }
 
 void CalculatorWindow::showAbout() {
     QMessageBox::about(this, tr("About Cambist"),

@@ -20,17 +20,15 @@
 #include "QtControls.h"
 
 class QAction;
-class QDockWidget;
 class QLabel;
-class QListWidget;
 
 namespace cambist {
 
 class Announcer;
-class AmortizationSheet;
-class NpvProfileSheet;
-class TvmSolverSheet;
 class CalController;
+class TapePane;
+class Worksheet;
+class WorksheetHost;
 struct KeyAction;
 
 class CalculatorWindow final : public QMainWindow {
@@ -44,9 +42,8 @@ public:
     long beeps() const { return beeper_.beeps; }
     QString lastAnnouncement() const;
     const History& history() const { return history_; }
-    TvmSolverSheet* tvmSolver() const { return tvmSolver_; }
-    AmortizationSheet* amortization() const { return amortization_; }
-    NpvProfileSheet* npvProfile() const { return npvProfile_; }
+    // The worksheet of the registry called id, once opened; else null.
+    Worksheet* worksheet(std::string_view id) const;
     // Types text as a paste does: read whole into keys, or refused whole
     // with one beep. Answers whether it was typed.
     bool typeText(const QString& text);
@@ -60,11 +57,9 @@ public slots:
     void copyTape();
     void clearTape();
     void showTape(bool shown);
-    // Opens a worksheet (made the first time), in front, following the
-    // calculator from then on.
-    void showTvmSolver();
-    void showAmortization();
-    void showNpvProfile();
+    // Opens the worksheet of the registry called id (made the first time),
+    // in front, following the calculator from then on.
+    void showWorksheet(std::string_view id);
     void showGuide();
     void showShortcuts();
     void showAbout();
@@ -80,56 +75,38 @@ private:
         const KeySpec* spec = nullptr;
         QAction* shortcut = nullptr;  // the key's keystrokes that Qt matches itself
     };
-    // What the window shows, to tell what a key changed.
-    struct Shown {
-        std::array<QString, 9> displays;
-        int rows = 0;
-        bool cashFlows = false;
-    };
-
-    DisplayField* addDisplay(const char* objectName, const QString& spokenName);
+    DisplayField* addDisplay(Display display);
     void addKey(const KeySpec& spec);
     QWidget* buildCentralWidget();
     void buildMenus();
-    void showHelp(int page);
     void deliver(const Key& key, const Control& sender);
     void pressFromKeyboard(const Key& key);
     // The key whose typed character, keypad key or dead key this is.
     const Key* keyTypedBy(const QKeyEvent& event) const;
     void showMode();
     const Key* keyNamed(const char* objectName) const;
+    // The key that sends action.
+    const Key& keyFor(Action action) const;
     static QString refusalText(PasteRefusal refusal);
-    // A tape line in the user's language.
-    static QString tapeText(const TapeLine& line);
     KeyButton* keyButton(const char* objectName) const;
-    Shown shown() const;
-    // After keys: the expression line, the tape pane and what a screen
-    // reader hears of them.
-    void showChanges(const Shown& before, std::size_t tapeBefore, const KeyAction& lastAction);
-    void announceChanges(const Shown& before, const KeyAction& action, std::size_t tapeBefore);
-    void followTape();
-    void followWorksheets();
-    // Shows sheet as a window of its own, titled title.
-    void showWorksheet(QWidget* sheet, const QString& title);
+    // After keys: the expression line, the tape pane, the worksheets and
+    // what a screen reader hears of the event.
+    void showChanges(std::size_t tapeBefore, const KeyEvent& event);
     bool tapeVisible() const;
 
     QtBeeper beeper_;
-    std::array<DisplayField*, 9> displays_{};
+    std::array<DisplayField*, kDisplayCount> displays_{};
     QHash<QString, Key> keys_;
     CashFlowTable* table_ = nullptr;
     QLabel* modeLabel_ = nullptr;
     QLabel* expressionLabel_ = nullptr;
     QAction* tapeAction_ = nullptr;
     // The tape pane, made the first time it is opened.
-    QDockWidget* tapeDock_ = nullptr;
-    QListWidget* tapeList_ = nullptr;
-    std::size_t tapeFollowed_ = 0;  // History::appended() when the pane last caught up
+    TapePane* tape_ = nullptr;
     History history_;
-    TvmSolverSheet* tvmSolver_ = nullptr;
-    AmortizationSheet* amortization_ = nullptr;
-    NpvProfileSheet* npvProfile_ = nullptr;
     std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<CalController> controller_;
+    WorksheetHost* worksheets_ = nullptr;
 };
 
 }  // namespace cambist

@@ -1,5 +1,7 @@
 #include "KeyBindings.h"
 
+#include "WorksheetRegistry.h"
+
 #include <QCoreApplication>
 #include <QKeySequence>
 
@@ -188,12 +190,22 @@ std::span<const MenuShortcut> menuShortcuts() {
         {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Paste"), ctrl(Qt::Key_V)},
         {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Guide"), key(Qt::Key_F1)},
         {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Tape"), ctrl(Qt::Key_H)},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "TVM solver"), ctrl(Qt::Key_1)},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Amortization"), ctrl(Qt::Key_2)},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "NPV profile"), ctrl(Qt::Key_3)},
         {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Quit"), ctrl(Qt::Key_Q)},
     };
-    return shortcuts;
+    static const std::vector<MenuShortcut> withSheets = [] {
+        std::vector<MenuShortcut> all = shortcuts;
+        for (const WorksheetKind& kind : worksheetKinds()) {
+            all.push_back({kind.title, ctrl(kind.shortcutKey), "cambist::Worksheets"});
+        }
+        return all;
+    }();
+    return withSheets;
 }
+
+}  // namespace cambist
+
+namespace cambist {
+
+QString MenuShortcut::translatedCommand() const { return QCoreApplication::translate(context, command); }
 
 }  // namespace cambist

@@ -45,10 +45,13 @@ struct KeySpec {
 // Every key of the window, in the order of the help table.
 std::span<const KeySpec> keySpecs();
 
-// Strokes of the menu commands that are not keys (copy, paste, help, quit).
+// Strokes of the menu commands that are not keys (copy, paste, help, quit,
+// and each worksheet of the registry).
 struct MenuShortcut {
     const char* command;
     KeyStroke stroke;
+    const char* context = "cambist::CalculatorWindow";  // where command is translated
+    QString translatedCommand() const;
 };
 std::span<const MenuShortcut> menuShortcuts();
 

@@ -4,27 +4,29 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibrary>
 #include <QListWidget>
-#include <QPointF>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
 
+#include "CalController.h"
 #include "NumberText.h"
-#include "Solvers.h"
+#include "RateSearch.h"
+#include "npvchart/NpvChartApi.h"
 
 namespace cambist {
 
@@ -51,7 +53,7 @@ QLabel* valueLabel(const QString& accessibleName) {
 
 // ---- TVM solver -------------------------------------------------------------
 
-TvmSolverSheet::TvmSolverSheet(QWidget* parent) : QWidget(parent) {
+TvmSolverSheet::TvmSolverSheet(QWidget* parent) : Worksheet(parent) {
     setObjectName(QStringLiteral("tvmSolver"));
     setAccessibleName(tr("TVM solver"));
     auto* layout = new QVBoxLayout(this);
@@ -60,17 +62,20 @@ TvmSolverSheet::TvmSolverSheet(QWidget* parent) : QWidget(parent) {
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto* grid = new QGridLayout;
-    const char* const names[5] = {QT_TR_NOOP("N"), QT_TR_NOOP("I/Y"), QT_TR_NOOP("PV"), QT_TR_NOOP("PMT"),
-                                  QT_TR_NOOP("FV")};
-    for (int r = 0; r < 5; ++r) {
-        Row& row = rows_[r];
-        row.name = tr("%1 that balances").arg(tr(names[r]));
+    const std::array<const char*, kTvmRegisterCount> names = {QT_TR_NOOP("N"), QT_TR_NOOP("I/Y"), QT_TR_NOOP("PV"),
+                                                              QT_TR_NOOP("PMT"), QT_TR_NOOP("FV")};
+    for (int r = 0; r < static_cast<int>(kTvmRegisterCount); ++r) {
+        Row& row = rows_[static_cast<std::size_t>(r)];
+        const QString name = tr(names[static_cast<std::size_t>(r)]);
+        row.name = tr("%1 that balances").arg(name);
         row.value = valueLabel(row.name);
         row.use = new QPushButton(tr("Use"));
         row.use->setObjectName(QStringLiteral("use%1").arg(r));
-        row.use->setAccessibleName(tr("Use %1").arg(tr(names[r])));
-        connect(row.use, &QPushButton::clicked, this, [this, r] { emit useValue(rows_[r].typed); });
-        grid->addWidget(new QLabel(tr(names[r])), r, 0);
+        row.use->setAccessibleName(tr("Use %1").arg(name));
+        connect(row.use, &QPushButton::clicked, this, [this, r] {
+            emit useValue(QString::fromStdString(model_.solved(static_cast<TvmRegister>(r)).typed));
+        });
+        grid->addWidget(new QLabel(name), r, 0);
         grid->addWidget(row.value, r, 1);
         grid->addWidget(row.use, r, 2);
     }
@@ -80,55 +85,46 @@ TvmSolverSheet::TvmSolverSheet(QWidget* parent) : QWidget(parent) {
 }
 
 void TvmSolverSheet::follow(const CalController& controller) {
-    const CalController::Registers r = controller.registers();
-    const std::optional<double> solved[5] = {
-        nForPv(r.pv, r.pmt, r.fv, r.iy),
-        iyForPv(r.pv, r.n, r.pmt, r.fv),
-        pvForN(r.n, r.pmt, r.fv, r.iy),
-        pmtForPv(r.pv, r.n, r.fv, r.iy),
-        fvForPv(r.pv, r.n, r.pmt, r.iy),
-    };
-    for (int i = 0; i < 5; ++i) {
+    if (!model_.follow(controller.registers())) return;
+    for (std::size_t i = 0; i < kTvmRegisterCount; ++i) {
         Row& row = rows_[i];
-        const std::optional<double>& value = solved[i];
-        const bool finite = value && std::isfinite(*value);
-        const auto typeable = finite ? typeableText(*value, MAX_DIGITS) : std::nullopt;
-        row.typed = typeable ? QString::fromStdString(*typeable) : QString();
-        if (!finite) {
-            showValue(row.value, row.name, i == 1 ? tr("no solution between 0 and 100 %") : tr("no solution"));
-        } else {
-            showValue(row.value, row.name, shown(*value));
+        const SolvedRegister& solved = model_.solved(static_cast<TvmRegister>(i));
+        switch (solved.failure) {
+            case SolvedRegister::Failure::None: showValue(row.value, row.name, shown(*solved.value)); break;
+            case SolvedRegister::Failure::NoRateInSearchRange:
+                showValue(row.value, row.name,
+                          tr("no solution between %1 and %2 %").arg(shown(kRateSearchLowest), shown(kRateSearchHighest)));
+                break;
+            case SolvedRegister::Failure::NoSolution: showValue(row.value, row.name, tr("no solution")); break;
         }
-        row.use->setEnabled(!row.typed.isEmpty());
-        row.use->setToolTip(row.typed.isEmpty() ? tr("Nothing a key could type")
-                                                : tr("Types %1").arg(row.typed));
+        const QString typed = QString::fromStdString(solved.typed);
+        row.use->setEnabled(!typed.isEmpty());
+        row.use->setToolTip(typed.isEmpty() ? tr("Nothing a key could type") : tr("Types %1").arg(typed));
     }
 }
 
-QString TvmSolverSheet::solvedText(int row) const { return rows_[row].value->text(); }
+QString TvmSolverSheet::solvedText(int row) const { return rows_[static_cast<std::size_t>(row)].value->text(); }
 
 // ---- Amortization -------------------------------------------------------------
 
-void AmortizationModel::follow(const CalController::Registers& registers) {
-    const double whole = std::floor(registers.n);
-    const int periods = std::isfinite(whole) && whole >= 1 && whole <= kMaxPeriods ? static_cast<int>(whole) : 0;
+bool AmortizationModel::follow(const TvmRegisters& registers) {
+    AmortizationSchedule next = schedule_;
+    if (!next.follow(registers)) return false;
     beginResetModel();
-    registers_ = registers;
-    periods_ = periods;
+    schedule_ = next;
     endResetModel();
+    return true;
 }
 
 int AmortizationModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || periods_ == 0 ? 0 : periods_ + 1;
+    return parent.isValid() ? 0 : schedule_.rowCount();
 }
 
 int AmortizationModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
 
 QString AmortizationModel::cell(int row, int column) const {
-    const bool total = row == periods_;
-    const int first = total ? 1 : row + 1;
-    const int last = total ? periods_ : row + 1;
-    const Amortization a = amortize(registers_.pv, registers_.pmt, registers_.iy, first, last);
+    const bool total = schedule_.isTotalsRow(row);
+    const Amortization a = schedule_.row(row);
     switch (column) {
         case 0: return total ? tr("Total") : QString::number(row + 1);
         case 1: return shown(a.payment);
@@ -173,11 +169,12 @@ QString AmortizationModel::tabSeparated() const {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-AmortizationSheet::AmortizationSheet(QWidget* parent) : QWidget(parent) {
+AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     setObjectName(QStringLiteral("amortization"));
     setAccessibleName(tr("Amortization schedule"));
     auto* layout = new QVBoxLayout(this);
     status_ = valueLabel(tr("Amortization schedule"));
+    status_->setObjectName(QStringLiteral("scheduleStatus"));
     status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_->setWordWrap(true);
     layout->addWidget(status_);
@@ -219,18 +216,27 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : QWidget(parent) {
 }
 
 void AmortizationSheet::follow(const CalController& controller) {
-    registers_ = controller.registers();
-    model_.follow(registers_);
-    const int periods = model_.periods();
+    const TvmRegisters registers = controller.registers();
+    // The new schedule keeps the row the user was on and where the view was;
+    // registers that did not change leave everything as it is.
+    const int selected = table_->currentIndex().isValid() ? table_->currentIndex().row() : -1;
+    const int scrolled = table_->verticalScrollBar()->value();
+    if (!model_.follow(registers) && !status_->text().isEmpty()) return;
+    const AmortizationSchedule& schedule = model_.schedule();
+    const int periods = schedule.periods();
+    if (selected >= 0 && selected < schedule.rowCount()) table_->selectRow(selected);
+    table_->verticalScrollBar()->setValue(scrolled);
+
     if (periods == 0) {
         showValue(status_, tr("Amortization schedule"),
-                  tr("N must be a whole number of periods from 1 to %1.").arg(AmortizationModel::kMaxPeriods));
+                  tr("N must be a whole number of periods from 1 to %1.").arg(AmortizationSchedule::kMaxPeriods));
     } else {
-        const Amortization all = amortize(registers_.pv, registers_.pmt, registers_.iy, 1, periods);
-        showValue(status_, tr("Amortization schedule"), tr("PV %1 repaid by %2 payments of %3 at %4 % per period; balance after the last: %5 "
-                            "(FV %6).")
-                             .arg(shown(registers_.pv), QString::number(periods), shown(registers_.pmt),
-                                  shown(registers_.iy), shown(all.balance), shown(registers_.fv)));
+        const Amortization all = schedule.row(periods);
+        showValue(status_, tr("Amortization schedule"),
+                  tr("PV %1 repaid by %2 payments of %3 at %4 % per period; balance after the last: %5 "
+                     "(FV %6).")
+                      .arg(shown(registers.pv), QString::number(periods), shown(registers.pmt),
+                           shown(registers.iy), shown(all.balance), shown(registers.fv)));
     }
     // The first schedule shows its first year of months; later ones keep
     // the range the user chose, within their periods.
@@ -255,24 +261,23 @@ void AmortizationSheet::showRange() {
     const int first = first_->value();
     const int last = last_->value();
     const QString name = tr("Periods %1 to %2").arg(first).arg(last);
-    if (model_.periods() == 0 || first < 1 || last < first) {
+    const std::optional<Amortization> a = model_.schedule().range(first, last);
+    if (!a) {
         showValue(range_, name, tr("no periods"));
         return;
     }
-    const Amortization a = amortize(registers_.pv, registers_.pmt, registers_.iy, first, last);
     showValue(range_, name,
               tr("payments %1, interest %2, principal %3, balance %4")
-                  .arg(shown(a.payment), shown(a.interest), shown(a.principal), shown(a.balance)));
+                  .arg(shown(a->payment), shown(a->interest), shown(a->principal), shown(a->balance)));
 }
+
+QString AmortizationSheet::statusText() const { return status_->text(); }
 
 QString AmortizationSheet::rangeText() const { return range_->text(); }
 
 // ---- NPV profile ---------------------------------------------------------------
 
 namespace {
-
-using CreateChart = QWidget* (*)(QWidget*);
-using ShowCurve = void (*)(QWidget*, const QList<QPointF>*, const QList<double>*, double);
 
 // Where the chart plugin is: beside the program while it is being built, or
 // where the package installs it.
@@ -291,9 +296,10 @@ QString chartPluginPath() {
 
 }  // namespace
 
-NpvProfileSheet::NpvProfileSheet(QWidget* parent) : QWidget(parent) {
+NpvProfileSheet::NpvProfileSheet(QWidget* parent) : Worksheet(parent) {
     setObjectName(QStringLiteral("npvProfile"));
     setAccessibleName(tr("NPV profile"));
+    watcher_ = new QFutureWatcher<NpvProfileResult>(this);
     auto* layout = new QVBoxLayout(this);
     auto* rangeRow = new QHBoxLayout;
     from_ = new QDoubleSpinBox;
@@ -305,20 +311,20 @@ NpvProfileSheet::NpvProfileSheet(QWidget* parent) : QWidget(parent) {
     }
     from_->setAccessibleName(tr("Lowest rate"));
     to_->setAccessibleName(tr("Highest rate"));
-    from_->setValue(-50);
-    to_->setValue(200);
+    from_->setValue(input_.lowestRate);
+    to_->setValue(input_.highestRate);
     rangeRow->addWidget(new QLabel(tr("Rates from")));
     rangeRow->addWidget(from_);
     rangeRow->addWidget(new QLabel(tr("to")));
     rangeRow->addWidget(to_);
     rangeRow->addStretch(1);
     layout->addLayout(rangeRow);
-    connect(from_, &QDoubleSpinBox::valueChanged, this, &NpvProfileSheet::redraw);
-    connect(to_, &QDoubleSpinBox::valueChanged, this, &NpvProfileSheet::redraw);
+    connect(from_, &QDoubleSpinBox::valueChanged, this, &NpvProfileSheet::recompute);
+    connect(to_, &QDoubleSpinBox::valueChanged, this, &NpvProfileSheet::recompute);
 
     plugin_ = new QLibrary(chartPluginPath(), this);
     if (plugin_->load()) {
-        if (auto create = reinterpret_cast<CreateChart>(plugin_->resolve("cambistCreateNpvChart"))) {
+        if (auto create = reinterpret_cast<CreateNpvChart>(plugin_->resolve(kCreateNpvChartSymbol))) {
             chart_ = create(this);
             chart_->setAccessibleName(tr("NPV against the rate"));
             layout->addWidget(chart_, 1);
@@ -336,17 +342,39 @@ NpvProfileSheet::NpvProfileSheet(QWidget* parent) : QWidget(parent) {
     roots_->setAccessibleName(tr("Rates where the NPV is zero"));
     roots_->setMaximumHeight(fontMetrics().height() * 5);
     layout->addWidget(roots_);
+
+    // A result computed away from the keys is shown if its input is still
+    // the one to show; otherwise the newest input is computed next.
+    connect(watcher_, &QFutureWatcher<NpvProfileResult>::finished, this, [this] {
+        const NpvProfileResult result = watcher_->result();
+        if (running_ == input_) {
+            computing_ = false;
+            show(input_, result);
+            emit computingChanged(false);
+        } else {
+            recompute();
+        }
+    });
 }
 
 NpvProfileSheet::~NpvProfileSheet() {
+    watcher_->waitForFinished();
     // The chart's code lives in the plugin: the chart goes before it.
     delete chart_;
 }
 
 void NpvProfileSheet::follow(const CalController& controller) {
     const auto list = controller.cashFlows();
-    flows_.assign(list.begin(), list.end());
-    redraw();
+    const bool same = followed_ && std::equal(list.begin(), list.end(), input_.flows.begin(), input_.flows.end(),
+                                              [](const CashFlowEntry& a, const CashFlowEntry& b) {
+                                                  return a.year() == b.year() &&
+                                                         std::bit_cast<std::uint64_t>(a.amount()) ==
+                                                             std::bit_cast<std::uint64_t>(b.amount());
+                                              });
+    if (same) return;
+    followed_ = true;
+    input_.flows.assign(list.begin(), list.end());
+    recompute();
 }
 
 void NpvProfileSheet::setRange(double lo, double hi) {
@@ -354,43 +382,58 @@ void NpvProfileSheet::setRange(double lo, double hi) {
     to_->setValue(hi);
 }
 
-void NpvProfileSheet::redraw() {
-    const double lo = from_->value();
-    const double hi = to_->value();
-    constexpr int kSamples = 400;
-    const std::vector<double> roots = npvRoots(flows_, lo, hi, kSamples);
-    const std::optional<double> irr = iyForIrrStack(flows_);
-    const auto isIrr = [&irr](double root) { return irr && std::fabs(root - *irr) < 1e-6; };
-
+void NpvProfileSheet::recompute() {
+    input_.lowestRate = from_->value();
+    input_.highestRate = to_->value();
+    if (watcher_->isRunning()) return;  // the newest input follows when it is done
+    if (input_.flows.size() <= kNpvProfileRowsComputedAtOnce) {
+        show(input_, computeNpvProfile(input_));
+        return;
+    }
+    const bool wasComputing = computing_;
+    computing_ = true;
     roots_->clear();
-    for (double root : roots) {
-        roots_->addItem(isIrr(root) ? tr("%1 % (the IRR key's answer)").arg(shown(root)) : tr("%1 %").arg(shown(root)));
+    showValue(verdict_, tr("NPV profile"),
+              tr("Computing the profile of %1 cash flows\u2026").arg(input_.flows.size()));
+    running_ = input_;
+    watcher_->setFuture(QtConcurrent::run([input = input_] { return computeNpvProfile(input); }));
+    if (!wasComputing) emit computingChanged(true);
+}
+
+void NpvProfileSheet::show(const NpvProfileInput& input, const NpvProfileResult& result) {
+    const std::vector<double>& roots = result.profile.roots;
+    roots_->clear();
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        roots_->addItem(result.irrRoot == k ? tr("%1 % (the IRR key's answer)").arg(shown(roots[k]))
+                                            : tr("%1 %").arg(shown(roots[k])));
     }
     QStringList words;
-    if (flows_.empty()) {
+    if (result.emptyList) {
         words << tr("The cash-flow list is empty.");
     } else if (roots.empty()) {
-        words << tr("The NPV is zero at no rate from %1 % to %2 %.").arg(shown(lo), shown(hi));
+        words << tr("The NPV is zero at no rate from %1 % to %2 %.").arg(shown(input.lowestRate), shown(input.highestRate));
     } else if (roots.size() > 1) {
         words << tr("The NPV is zero at %1 rates: the list has more than one internal rate of return, "
                     "and the IRR key finds at most one of them.").arg(roots.size());
     }
-    const bool outside = std::any_of(roots.begin(), roots.end(), [](double r) { return r <= 0 || r >= 100; });
-    if (outside) words << tr("A rate lies outside 0 to 100 %, where the IRR key does not search.");
-    if (!flows_.empty()) words << (irr ? tr("The IRR key gives %1 %.").arg(shown(*irr)) : tr("The IRR key fails."));
+    if (result.rootOutsideKeyRange) {
+        words << tr("A rate lies outside %1 to %2 %, where the IRR key does not search.")
+                     .arg(shown(kRateSearchLowest), shown(kRateSearchHighest));
+    }
+    if (!result.emptyList) {
+        words << (result.irr ? tr("The IRR key gives %1 %.").arg(shown(*result.irr)) : tr("The IRR key fails."));
+    }
     showValue(verdict_, tr("NPV profile"), words.join(QLatin1Char(' ')));
 
-    if (chart_) {
-        QList<QPointF> curve;
-        curve.reserve(kSamples + 1);
-        for (int k = 0; k <= kSamples; ++k) {
-            const double rate = lo + (hi - lo) * k / kSamples;
-            curve.append(QPointF(rate, pvForIrrStack(flows_, rate)));
-        }
-        const QList<double> marks(roots.begin(), roots.end());
-        if (auto show = reinterpret_cast<ShowCurve>(plugin_->resolve("cambistShowNpvCurve"))) {
-            show(chart_, &curve, &marks, irr ? *irr : std::nan(""));
-        }
+    if (!chart_) return;
+    QList<QPointF> curve;
+    curve.reserve(static_cast<qsizetype>(result.profile.rates.size()));
+    for (std::size_t k = 0; k < result.profile.rates.size(); ++k) {
+        curve.append(QPointF(result.profile.rates[k], result.profile.values[k]));
+    }
+    const QList<double> marks(roots.begin(), roots.end());
+    if (auto draw = reinterpret_cast<ShowNpvCurve>(plugin_->resolve(kShowNpvCurveSymbol))) {
+        draw(chart_, &curve, &marks, result.irrRoot ? static_cast<int>(*result.irrRoot) : -1);
     }
 }
 

@@ -1,16 +1,18 @@
-// The worksheets: read-only views over the registers and the cash-flow list,
-// each in a window of its own, following the calculator as keys change it.
-// A value they compute reaches the calculator only through useValue, which
-// the main window types as keys.
+// The worksheets' Qt views: each shows a model of worksheets/ in a window of
+// its own and follows the calculator as keys change it, recomputing only
+// when its input changed. A value they compute reaches the calculator only
+// through useValue, which the main window types as keys.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFutureWatcher>
 #include <QWidget>
 
-#include <span>
+#include <array>
 
-#include "CalController.h"
-#include "CashFlowEntry.h"
+#include "AmortizationSchedule.h"
+#include "NpvProfileModel.h"
+#include "TvmSolverModel.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -22,26 +24,36 @@ class QTableView;
 
 namespace cambist {
 
-// Each register's value that balances the other four, with a Use button.
-class TvmSolverSheet final : public QWidget {
+class CalController;
+
+class Worksheet : public QWidget {
     Q_OBJECT
 public:
-    explicit TvmSolverSheet(QWidget* parent = nullptr);
-    void follow(const CalController& controller);
-    // The solved value's text as it would be typed, or empty.
-    QString solvedText(int row) const;
+    using QWidget::QWidget;
+    // Takes its input from the calculator, and shows it anew when it changed.
+    virtual void follow(const CalController& controller) = 0;
 
 signals:
     void useValue(const QString& text);
+};
+
+// Each register's value that balances the other four, with a Use button.
+class TvmSolverSheet final : public Worksheet {
+    Q_OBJECT
+public:
+    explicit TvmSolverSheet(QWidget* parent = nullptr);
+    void follow(const CalController& controller) override;
+    // The solved value's text as shown, or why there is none.
+    QString solvedText(int row) const;
 
 private:
     struct Row {
         QString name;
         QLabel* value;
         QPushButton* use;
-        QString typed;
     };
-    Row rows_[5];
+    TvmSolverModel model_;
+    std::array<Row, kTvmRegisterCount> rows_;
 };
 
 // One row per period: payment, interest, principal and balance, computed as
@@ -50,10 +62,11 @@ class AmortizationModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    // Whole periods of a schedule the sheet shows at most.
-    static constexpr int kMaxPeriods = 1'000'000;
-    void follow(const CalController::Registers& registers);
-    int periods() const { return periods_; }
+    static constexpr int kMaxPeriods = AmortizationSchedule::kMaxPeriods;
+    // Answers whether the registers changed the schedule.
+    bool follow(const TvmRegisters& registers);
+    const AmortizationSchedule& schedule() const { return schedule_; }
+    int periods() const { return schedule_.periods(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -64,23 +77,22 @@ public:
 
 private:
     QString cell(int row, int column) const;
-    CalController::Registers registers_{};
-    int periods_ = 0;
+    AmortizationSchedule schedule_;
 };
 
-class AmortizationSheet final : public QWidget {
+class AmortizationSheet final : public Worksheet {
     Q_OBJECT
 public:
     explicit AmortizationSheet(QWidget* parent = nullptr);
-    void follow(const CalController& controller);
+    void follow(const CalController& controller) override;
     const AmortizationModel& model() const { return model_; }
+    QString statusText() const;
     QString rangeText() const;
     void setRange(int first, int last);
 
 private:
     void showRange();
     AmortizationModel model_;
-    CalController::Registers registers_{};
     QLabel* status_;
     QTableView* table_;
     QSpinBox* first_;
@@ -90,21 +102,32 @@ private:
 
 // NPV against the rate over a range, with every rate where it is zero. The
 // chart comes from a plugin loaded when the sheet is first made, so Qt
-// Charts costs nothing at start-up.
-class NpvProfileSheet final : public QWidget {
+// Charts costs nothing at start-up. A long list is computed away from the
+// keys; until it is ready the sheet says it is computing.
+class NpvProfileSheet final : public Worksheet {
     Q_OBJECT
 public:
     explicit NpvProfileSheet(QWidget* parent = nullptr);
     ~NpvProfileSheet() override;
-    void follow(const CalController& controller);
+    void follow(const CalController& controller) override;
     QStringList roots() const;
     QString verdict() const;
     bool hasChart() const { return chart_ != nullptr; }
+    bool isComputing() const { return computing_; }
     void setRange(double lo, double hi);
 
+signals:
+    // The sheet started or finished a computation away from the keys.
+    void computingChanged(bool computing);
+
 private:
-    void redraw();
-    std::vector<CashFlowEntry> flows_;
+    void recompute();
+    void show(const NpvProfileInput& input, const NpvProfileResult& result);
+    NpvProfileInput input_;       // what is shown, or to be shown
+    NpvProfileInput running_;     // what is being computed away from the keys
+    bool followed_ = false;
+    bool computing_ = false;
+    QFutureWatcher<NpvProfileResult>* watcher_;
     QDoubleSpinBox* from_;
     QDoubleSpinBox* to_;
     QListWidget* roots_;

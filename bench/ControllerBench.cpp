@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "RecordingWindow.h"
-#include "Solvers.h"
 
 namespace cambist {
 namespace {

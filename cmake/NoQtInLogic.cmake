@@ -1,7 +1,7 @@
 # Adds the target cambist_no_qt_check, which fails when a source file under
-# text/, finance/ or core/ includes a Qt header. The logic libraries depend on
+# text/, finance/, core/ or worksheets/ includes a Qt header. The logic libraries depend on
 # it, so the check runs on every build before they compile.
-set(_logic_dirs text finance core)
+set(_logic_dirs text finance core worksheets)
 set(_logic_sources "")
 foreach(dir IN LISTS _logic_dirs)
     file(GLOB _found CONFIGURE_DEPENDS

@@ -25,6 +25,7 @@
 
 #include "CashFlowEntry.h"
 #include "Double.h"
+#include "TvmRegisters.h"
 #include "WindowInterface.h"
 
 namespace cambist {
@@ -126,10 +127,7 @@ public:
     // The rest of the record, for the expression line and the tape.
     double memoryValue() const { return memory; }
     double answerValue() const { return answer; }
-    struct Registers {
-        double n, iy, pv, pmt, fv;
-        bool operator==(const Registers&) const = default;
-    };
+    using Registers = TvmRegisters;
     Registers registers() const { return {fin_n, fin_iy, fin_pv, fin_pmt, fin_fv}; }
     std::int32_t yearOfNextRow() const { return fin_year; }
     // What the main display shows now.

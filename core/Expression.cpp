@@ -4,7 +4,7 @@
 
 #include "CalController.h"
 #include "ConsistencyCheck.h"
-#include "Solvers.h"
+#include "RateSearch.h"
 
 namespace cambist {
 

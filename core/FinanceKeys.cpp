@@ -3,21 +3,22 @@
 #include <cmath>
 
 #include "CalController.h"
-#include "Solvers.h"
+#include "CashFlows.h"
+#include "Tvm.h"
 #include "YearCounter.h"
 
 namespace cambist {
 
 double CalController::pvForN(double n, double pmt, double fv, double iy) const {
-    return cambist::pvForN(n, pmt, fv, iy);
+    return solvePV({.n = n, .iy = iy, .pmt = pmt, .fv = fv});
 }
 
 double CalController::fvForPv(double pv, double n, double pmt, double iy) const {
-    return cambist::fvForPv(pv, n, pmt, iy);
+    return solveFV({.n = n, .iy = iy, .pv = pv, .pmt = pmt});
 }
 
 double CalController::iyForPv(double pv, double n, double pmt, double fv) {
-    if (const auto rate = cambist::iyForPv(pv, n, pmt, fv)) {
+    if (const auto rate = solveIY({.n = n, .pv = pv, .pmt = pmt, .fv = fv})) {
         return *rate;
     }
     state = STATE_ERROR;
@@ -25,11 +26,11 @@ double CalController::iyForPv(double pv, double n, double pmt, double fv) {
 }
 
 double CalController::pvForIrrStack(std::span<const CashFlowEntry> list, double iy) const {
-    return cambist::pvForIrrStack(list, iy);
+    return netPresentValue(list, iy);
 }
 
 double CalController::iyForIrrStack(std::span<const CashFlowEntry> list) {
-    if (const auto rate = cambist::iyForIrrStack(list)) {
+    if (const auto rate = internalRate(list)) {
         return *rate;
     }
     state = STATE_ERROR;

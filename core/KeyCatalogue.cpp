@@ -5,47 +5,6 @@
 
 namespace cambist {
 
-using C = CalController;
-
-const std::array<KeyAction, 36> kKeyActions = {{
-    {"digitPressed", &C::digitPressed, std::nullopt},
-    {"thousandPressed", &C::thousandPressed, std::nullopt},
-    {"dotPressed", &C::dotPressed, std::nullopt},
-    {"delPressed", &C::delPressed, std::nullopt},
-    {"negatePressed", &C::negatePressed, std::nullopt},
-    {"clearPressed", &C::clearPressed, std::nullopt},
-    {"plusPressed", &C::plusPressed, std::nullopt},
-    {"minusPressed", &C::minusPressed, std::nullopt},
-    {"multiplyPressed", &C::multiplyPressed, std::nullopt},
-    {"dividePressed", &C::dividePressed, std::nullopt},
-    {"powerPressed", &C::powerPressed, std::nullopt},
-    {"equalPressed", &C::equalPressed, std::nullopt},
-    {"openBracketPressed", &C::openBracketPressed, std::nullopt},
-    {"closeBracketPressed", &C::closeBracketPressed, std::nullopt},
-    {"allClearPressed", &C::allClearPressed, std::nullopt},
-    {"sqrtPressed", &C::sqrtPressed, std::nullopt},
-    {"percentPressed", &C::percentPressed, std::nullopt},
-    {"memoryIn", &C::memoryIn, std::nullopt},
-    {"memoryAdd", &C::memoryAdd, std::nullopt},
-    {"memorySub", &C::memorySub, std::nullopt},
-    {"memoryLoad", &C::memoryLoad, std::nullopt},
-    {"answerLoad", &C::answerLoad, std::nullopt},
-    {"memoryClear", &C::memoryClear, std::nullopt},
-    {"setPV", &C::setPV, ModeKey::PV},
-    {"setN", &C::setN, std::nullopt},
-    {"setPMT", &C::setPMT, ModeKey::PMT},
-    {"setFV", &C::setFV, ModeKey::FV},
-    {"setIY", &C::setIY, std::nullopt},
-    {"calcPV", &C::calcPV, std::nullopt},
-    {"calcFV", &C::calcFV, ModeKey::FVQ},
-    {"calcIY", &C::calcIY, std::nullopt},
-    {"clearFinancePressed", &C::clearFinancePressed, std::nullopt},
-    {"addCashFlow", &C::addCashFlow, ModeKey::CFY},
-    {"delCashFlow", &C::delCashFlow, ModeKey::NCFY},
-    {"setY", &C::setY, ModeKey::Y},
-    {"toggleSimpleComplex", &C::toggleSimpleComplex, std::nullopt},
-}};
-
 const KeyAction* findKeyAction(std::string_view name) {
     const auto it = std::find_if(kKeyActions.begin(), kKeyActions.end(),
                                  [name](const KeyAction& action) { return action.name == name; });
@@ -54,18 +13,16 @@ const KeyAction* findKeyAction(std::string_view name) {
 
 namespace {
 
-const KeyAction& actionNamed(std::string_view name) { return *findKeyAction(name); }
-
 const KeyAction* symbolAction(char symbol) {
     switch (symbol) {
-        case '+': return &actionNamed("plusPressed");
-        case '-': return &actionNamed("minusPressed");
-        case '*': return &actionNamed("multiplyPressed");
-        case '/': return &actionNamed("dividePressed");
-        case '^': return &actionNamed("powerPressed");
-        case '(': return &actionNamed("openBracketPressed");
-        case ')': return &actionNamed("closeBracketPressed");
-        case '=': return &actionNamed("equalPressed");
+        case '+': return &keyAction(Action::Plus);
+        case '-': return &keyAction(Action::Minus);
+        case '*': return &keyAction(Action::Multiply);
+        case '/': return &keyAction(Action::Divide);
+        case '^': return &keyAction(Action::Power);
+        case '(': return &keyAction(Action::OpenBracket);
+        case ')': return &keyAction(Action::CloseBracket);
+        case '=': return &keyAction(Action::Equal);
         default: return nullptr;
     }
 }
@@ -81,9 +38,9 @@ std::vector<KeyPress> parseKeyToken(std::string_view token) {
     if (isNumeral(token)) {
         for (const char c : token) {
             if (c == '.') {
-                presses.push_back({&actionNamed("dotPressed"), 0, "."});
+                presses.push_back({&keyAction(Action::Dot), 0, "."});
             } else {
-                presses.push_back({&actionNamed("digitPressed"), c - '0', std::string(1, c)});
+                presses.push_back({&keyAction(Action::Digit), c - '0', std::string(1, c)});
             }
         }
         return presses;
@@ -99,7 +56,7 @@ std::vector<KeyPress> parseKeyToken(std::string_view token) {
         action = findKeyAction(std::string(token) + "Pressed");
     }
     // A digit key is typed as its digit: the name alone carries no tag.
-    if (action != nullptr && action->name != "digitPressed") {
+    if (action != nullptr && action->id != Action::Digit) {
         presses.push_back({action, 0, std::string(token)});
     }
     return presses;

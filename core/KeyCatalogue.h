@@ -1,5 +1,9 @@
-// The 36 key actions by name, which of them belong to a mode key, and the
-// key syntax of the driver, the tests and paste ("12.5", "+", "setPV").
+// The 36 key actions: what each is called, what it runs, which mode key
+// sends it and the rules that the tape, the screen reader and the error
+// state know it by. Code asks an action's Action or its traits; names are
+// read only where keys come in as text (the key driver, the tests, the fuzz
+// corpus) and the key syntax of the driver, the tests and paste ("12.5",
+// "+", "setPV").
 //
 // Both window bindings (the Qt window and the recording window behind the key
 // driver) dispatch through this table, so a key means the same everywhere.
@@ -16,6 +20,16 @@
 
 namespace cambist {
 
+// Every action, in the table's order.
+enum class Action : std::uint8_t {
+    Digit, Thousand, Dot, Del, Negate, Clear,
+    Plus, Minus, Multiply, Divide, Power, Equal, OpenBracket, CloseBracket, AllClear,
+    Sqrt, Percent, MemoryIn, MemoryAdd, MemorySub, MemoryLoad, AnswerLoad, MemoryClear,
+    SetPV, SetN, SetPMT, SetFV, SetIY, CalcPV, CalcFV, CalcIY, ClearFinance,
+    AddCashFlow, DelCashFlow, SetY, ToggleMode,
+};
+inline constexpr std::size_t kActionCount = 36;
+
 // The seven keys that sync enables by mode, in the order sync sets them.
 enum class ModeKey : std::uint8_t { PV, FV, FVQ, PMT, CFY, NCFY, Y };
 inline constexpr std::size_t kModeKeyCount = 7;
@@ -24,13 +38,91 @@ inline constexpr std::array<std::string_view, kModeKeyCount> kModeKeyNames = {
 
 using KeyHandler = void (CalController::*)(const Control&);
 
+// What the history and the window need to know of an action beyond what it
+// changes.
+struct KeyTraits {
+    // Finishes or reduces the pending expression, so it may meet a division
+    // by zero; the tape then says which expression failed.
+    bool evaluates = false;
+    // Does its work in the error state instead of beeping.
+    bool worksInError = false;
+    // Completes even when it leaves everything as it was (recalling the
+    // value already shown), so it still leaves a tape line.
+    bool mayChangeNothing = false;
+    // The user asked for a value: the main display is spoken after it even
+    // when its text did not change.
+    bool asksForValue = false;
+};
+
 struct KeyAction {
+    Action id;
     std::string_view name;          // the action's name, as the key driver spells it
     KeyHandler handler;
     std::optional<ModeKey> modeKey;  // set when the action is sent by a mode key
+    KeyTraits traits;
 };
 
-extern const std::array<KeyAction, 36> kKeyActions;
+namespace detail {
+using C = CalController;
+inline constexpr KeyTraits kPlain{};
+inline constexpr KeyTraits kEvaluates{.evaluates = true};
+inline constexpr KeyTraits kAsks{.asksForValue = true};
+inline constexpr KeyTraits kRecalls{.mayChangeNothing = true, .asksForValue = true};
+inline constexpr KeyTraits kUngated{.worksInError = true};
+}  // namespace detail
+
+inline constexpr std::array<KeyAction, kActionCount> kKeyActions = {{
+    {Action::Digit, "digitPressed", &detail::C::digitPressed, std::nullopt, detail::kPlain},
+    {Action::Thousand, "thousandPressed", &detail::C::thousandPressed, std::nullopt, detail::kPlain},
+    {Action::Dot, "dotPressed", &detail::C::dotPressed, std::nullopt, detail::kPlain},
+    {Action::Del, "delPressed", &detail::C::delPressed, std::nullopt, detail::kAsks},
+    {Action::Negate, "negatePressed", &detail::C::negatePressed, std::nullopt, detail::kPlain},
+    {Action::Clear, "clearPressed", &detail::C::clearPressed, std::nullopt, detail::kPlain},
+    {Action::Plus, "plusPressed", &detail::C::plusPressed, std::nullopt, detail::kEvaluates},
+    {Action::Minus, "minusPressed", &detail::C::minusPressed, std::nullopt, detail::kEvaluates},
+    {Action::Multiply, "multiplyPressed", &detail::C::multiplyPressed, std::nullopt, detail::kEvaluates},
+    {Action::Divide, "dividePressed", &detail::C::dividePressed, std::nullopt, detail::kEvaluates},
+    {Action::Power, "powerPressed", &detail::C::powerPressed, std::nullopt, detail::kEvaluates},
+    {Action::Equal, "equalPressed", &detail::C::equalPressed, std::nullopt,
+     {.evaluates = true, .mayChangeNothing = true, .asksForValue = true}},
+    {Action::OpenBracket, "openBracketPressed", &detail::C::openBracketPressed, std::nullopt, detail::kPlain},
+    {Action::CloseBracket, "closeBracketPressed", &detail::C::closeBracketPressed, std::nullopt, detail::kEvaluates},
+    {Action::AllClear, "allClearPressed", &detail::C::allClearPressed, std::nullopt, detail::kUngated},
+    {Action::Sqrt, "sqrtPressed", &detail::C::sqrtPressed, std::nullopt, detail::kAsks},
+    {Action::Percent, "percentPressed", &detail::C::percentPressed, std::nullopt, detail::kAsks},
+    {Action::MemoryIn, "memoryIn", &detail::C::memoryIn, std::nullopt, detail::kEvaluates},
+    {Action::MemoryAdd, "memoryAdd", &detail::C::memoryAdd, std::nullopt, detail::kEvaluates},
+    {Action::MemorySub, "memorySub", &detail::C::memorySub, std::nullopt, detail::kEvaluates},
+    {Action::MemoryLoad, "memoryLoad", &detail::C::memoryLoad, std::nullopt, detail::kRecalls},
+    {Action::AnswerLoad, "answerLoad", &detail::C::answerLoad, std::nullopt, detail::kRecalls},
+    {Action::MemoryClear, "memoryClear", &detail::C::memoryClear, std::nullopt,
+     {.worksInError = true, .mayChangeNothing = true}},
+    {Action::SetPV, "setPV", &detail::C::setPV, ModeKey::PV, detail::kEvaluates},
+    {Action::SetN, "setN", &detail::C::setN, std::nullopt, detail::kEvaluates},
+    {Action::SetPMT, "setPMT", &detail::C::setPMT, ModeKey::PMT, detail::kEvaluates},
+    {Action::SetFV, "setFV", &detail::C::setFV, ModeKey::FV, detail::kEvaluates},
+    {Action::SetIY, "setIY", &detail::C::setIY, std::nullopt, detail::kEvaluates},
+    {Action::CalcPV, "calcPV", &detail::C::calcPV, std::nullopt, detail::kAsks},
+    {Action::CalcFV, "calcFV", &detail::C::calcFV, ModeKey::FVQ, detail::kAsks},
+    {Action::CalcIY, "calcIY", &detail::C::calcIY, std::nullopt, detail::kAsks},
+    {Action::ClearFinance, "clearFinancePressed", &detail::C::clearFinancePressed, std::nullopt,
+     {.worksInError = true, .mayChangeNothing = true}},
+    {Action::AddCashFlow, "addCashFlow", &detail::C::addCashFlow, ModeKey::CFY, detail::kEvaluates},
+    {Action::DelCashFlow, "delCashFlow", &detail::C::delCashFlow, ModeKey::NCFY, detail::kUngated},
+    {Action::SetY, "setY", &detail::C::setY, ModeKey::Y, detail::kEvaluates},
+    {Action::ToggleMode, "toggleSimpleComplex", &detail::C::toggleSimpleComplex, std::nullopt, detail::kUngated},
+}};
+
+// The table is indexed by Action.
+constexpr bool actionsInOrder() {
+    for (std::size_t i = 0; i < kKeyActions.size(); ++i) {
+        if (static_cast<std::size_t>(kKeyActions[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(actionsInOrder(), "kKeyActions must list every Action in the enum's order");
+
+constexpr const KeyAction& keyAction(Action id) { return kKeyActions[static_cast<std::size_t>(id)]; }
 
 // The action called name, or null.
 const KeyAction* findKeyAction(std::string_view name);

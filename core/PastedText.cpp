@@ -70,23 +70,23 @@ private:
             // The minus was an operator after all.
             pendingSign_ = false;
             if (after_ == After::Operator || after_ == After::Open) return refuse(PasteRefusal::TwoOperators);
-            press("minusPressed", "-");
+            press(Action::Minus, "-");
             after_ = After::Operator;
         }
         switch (symbol) {
             case '(':
                 if (after_ == After::Number || after_ == After::Close) return refuse(PasteRefusal::BracketAfterNumber);
-                press("openBracketPressed", "(");
+                press(Action::OpenBracket, "(");
                 after_ = After::Open;
                 return true;
             case ')':
                 if (after_ == After::Operator) return refuse(PasteRefusal::BracketAfterOperator);
-                press("closeBracketPressed", ")");
+                press(Action::CloseBracket, ")");
                 after_ = After::Close;
                 return true;
             case '=':
                 if (after_ == After::Operator) return refuse(PasteRefusal::EqualsAfterOperator);
-                press("equalPressed", "=");
+                press(Action::Equal, "=");
                 after_ = After::Equals;
                 return true;
             default:
@@ -97,20 +97,20 @@ private:
         }
     }
 
-    static const char* operatorAction(char symbol) {
+    static Action operatorAction(char symbol) {
         switch (symbol) {
-            case '+': return "plusPressed";
-            case '-': return "minusPressed";
-            case '*': return "multiplyPressed";
-            case '/': return "dividePressed";
-            default: return "powerPressed";
+            case '+': return Action::Plus;
+            case '-': return Action::Minus;
+            case '*': return Action::Multiply;
+            case '/': return Action::Divide;
+            default: return Action::Power;
         }
     }
 
     bool readNumber() {
         if (after_ == After::Number || after_ == After::Close) return refuse(PasteRefusal::NumberAfterNumber);
         // A text that starts with a number replaces the entry.
-        if (after_ == After::Start) press("clearPressed", "C");
+        if (after_ == After::Start) press(Action::Clear, "C");
         std::int32_t whole = 0;     // counted whole digits
         std::int32_t decimals = 0;  // decimal digits
         bool point = false;
@@ -121,7 +121,7 @@ private:
                 if (point) return refuse(PasteRefusal::SecondPoint);
                 point = true;
                 whole = whole == 0 ? 1 : whole;  // the point counts the zero in front of it
-                press("dotPressed", ".");
+                press(Action::Dot, ".");
             } else if (c >= '0' && c <= '9') {
                 digit = true;
                 if (point) {
@@ -130,22 +130,22 @@ private:
                     ++whole;  // a leading zero is not counted
                 }
                 if (whole + decimals > MAX_DIGITS) return refuse(PasteRefusal::TooManyDigits);
-                presses_.push_back({findKeyAction("digitPressed"), c - '0', std::string(1, c)});
+                presses_.push_back({&keyAction(Action::Digit), c - '0', std::string(1, c)});
             } else {
                 break;
             }
         }
         if (!digit) return refuse(PasteRefusal::PointWithoutDigit);
         if (pendingSign_) {
-            press("negatePressed", "negate");
+            press(Action::Negate, "negate");
             pendingSign_ = false;
         }
         after_ = After::Number;
         return true;
     }
 
-    void press(const char* action, std::string label) {
-        presses_.push_back({findKeyAction(action), 0, std::move(label)});
+    void press(Action action, std::string label) {
+        presses_.push_back({&keyAction(action), 0, std::move(label)});
     }
 
     bool refuse(PasteRefusal why) {

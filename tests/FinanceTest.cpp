@@ -8,7 +8,9 @@
 
 #include "KeySequence.h"
 #include "NumberText.h"
-#include "Solvers.h"
+#include "Amortization.h"
+#include "CashFlows.h"
+#include "Tvm.h"
 #include "YearCounter.h"
 
 namespace cambist {
@@ -21,34 +23,34 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // ---- The solvers, called directly ----------------------------------------
 
 TEST(TimeValueSolvers, WorkedExamples) {
-    EXPECT_EQ(formatFloat(pvForN(10, -100, 0, 5)), "772.173493");
-    EXPECT_NEAR(pvForN(10, -100, 0, 5), 772.1734929184809, 1e-9);
-    EXPECT_EQ(formatFloat(fvForPv(-1000, 10, 0, 5)), "1628.894627");
-    EXPECT_EQ(formatFloat(fvForPv(-1000, 10, -100, 5)), "2886.68388");
-    EXPECT_EQ(formatFloat(fvForPv(0, 10, -100, 5)), "1257.789254");
-    EXPECT_EQ(formatFloat(pvForN(10, 50, 1000, 5)), "-1000");
-    EXPECT_EQ(pvForN(10, -100, 0, 0), 1000);
-    EXPECT_EQ(pvForN(10, -100, 0, -0.0), 1000);
-    EXPECT_EQ(fvForPv(-1000, 10, -100, 0), 2000);
-    EXPECT_EQ(formatFloat(pvForN(2.5, -100, 0, 5)), "229.659732");
-    EXPECT_EQ(pvForN(0, -100, 250, 5), -250);  // N 0: PV = -FV at every rate
-    EXPECT_EQ(fvForPv(250, 0, -100, 5), -250);
-    EXPECT_EQ(formatFloat(pvForN(10, 0, 0, 5)), "0");
+    EXPECT_EQ(formatFloat(solvePV({.n = 10, .iy = 5, .pmt = -100, .fv = 0})), "772.173493");
+    EXPECT_NEAR(solvePV({.n = 10, .iy = 5, .pmt = -100, .fv = 0}), 772.1734929184809, 1e-9);
+    EXPECT_EQ(formatFloat(solveFV({.n = 10, .iy = 5, .pv = -1000, .pmt = 0})), "1628.894627");
+    EXPECT_EQ(formatFloat(solveFV({.n = 10, .iy = 5, .pv = -1000, .pmt = -100})), "2886.68388");
+    EXPECT_EQ(formatFloat(solveFV({.n = 10, .iy = 5, .pv = 0, .pmt = -100})), "1257.789254");
+    EXPECT_EQ(formatFloat(solvePV({.n = 10, .iy = 5, .pmt = 50, .fv = 1000})), "-1000");
+    EXPECT_EQ(solvePV({.n = 10, .iy = 0, .pmt = -100, .fv = 0}), 1000);
+    EXPECT_EQ(solvePV({.n = 10, .iy = -0.0, .pmt = -100, .fv = 0}), 1000);
+    EXPECT_EQ(solveFV({.n = 10, .iy = 0, .pv = -1000, .pmt = -100}), 2000);
+    EXPECT_EQ(formatFloat(solvePV({.n = 2.5, .iy = 5, .pmt = -100, .fv = 0})), "229.659732");
+    EXPECT_EQ(solvePV({.n = 0, .iy = 5, .pmt = -100, .fv = 250}), -250);  // N 0: PV = -FV at every rate
+    EXPECT_EQ(solveFV({.n = 0, .iy = 5, .pv = 250, .pmt = -100}), -250);
+    EXPECT_EQ(formatFloat(solvePV({.n = 10, .iy = 5, .pmt = 0, .fv = 0})), "0");
 }
 
 TEST(TimeValueSolvers, ZeroRateUsesOneFusedMultiplyAdd) {
     // pmt * n + fv rounded once differs from two roundings for these values.
     const double pmt = 0.1, n = 3, fv = -0.30000000000000004;
-    EXPECT_EQ(pvForN(n, pmt, fv, 0), -std::fma(pmt, n, fv));
-    EXPECT_NE(pvForN(n, pmt, fv, 0), -(pmt * n + fv));
+    EXPECT_EQ(solvePV({.n = n, .iy = 0, .pmt = pmt, .fv = fv}), -std::fma(pmt, n, fv));
+    EXPECT_NE(solvePV({.n = n, .iy = 0, .pmt = pmt, .fv = fv}), -(pmt * n + fv));
 }
 
 TEST(TimeValueSolvers, RateSearch) {
-    EXPECT_EQ(formatFloat(*iyForPv(pvForN(10, -100, 0, 5), 10, -100, 0)), "5");
-    EXPECT_EQ(formatFloat(*iyForPv(772.17, 10, -100, 0)), "5.000093");
-    EXPECT_EQ(formatFloat(*iyForPv(1000, 12, -100, 0)), "2.922854");
-    EXPECT_EQ(formatFloat(*iyForPv(100, 2, -270, 446)), "60");  // the upper of 10 and 60
-    EXPECT_EQ(*iyForPv(100, 0, 0, -100), 50);                   // found in the first step
+    EXPECT_EQ(formatFloat(*solveIY({.n = 10, .pv = solvePV({.n = 10, .iy = 5, .pmt = -100, .fv = 0}), .pmt = -100, .fv = 0})), "5");
+    EXPECT_EQ(formatFloat(*solveIY({.n = 10, .pv = 772.17, .pmt = -100, .fv = 0})), "5.000093");
+    EXPECT_EQ(formatFloat(*solveIY({.n = 12, .pv = 1000, .pmt = -100, .fv = 0})), "2.922854");
+    EXPECT_EQ(formatFloat(*solveIY({.n = 2, .pv = 100, .pmt = -270, .fv = 446})), "60");  // the upper of 10 and 60
+    EXPECT_EQ(*solveIY({.n = 0, .pv = 100, .pmt = 0, .fv = -100}), 50);                   // found in the first step
 }
 
 TEST(TimeValueSolvers, RateSearchFailures) {
@@ -68,7 +70,7 @@ TEST(TimeValueSolvers, RateSearchFailures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(iyForPv(c.pv, c.n, c.pmt, c.fv).has_value());
+        EXPECT_FALSE(solveIY({.n = c.n, .pv = c.pv, .pmt = c.pmt, .fv = c.fv}).has_value());
     }
 }
 
@@ -91,13 +93,13 @@ TEST(CashFlowSolvers, NetPresentValueAndInternalRateOfReturn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.irr);
-        EXPECT_EQ(formatFloat(pvForIrrStack(c.list, 10)), c.npvAt10);
-        const auto irr = iyForIrrStack(c.list);
+        EXPECT_EQ(formatFloat(netPresentValue(c.list, 10)), c.npvAt10);
+        const auto irr = internalRate(c.list);
         ASSERT_TRUE(irr.has_value());
         EXPECT_EQ(formatFloat(*irr), c.irr);
     }
-    EXPECT_EQ(*iyForIrrStack(flows({{0, -100}, {1, 150}})), 50) << "exact in the first step";
-    EXPECT_DOUBLE_EQ(pvForIrrStack(flows({{-1, 100}}), 10), 110) << "a negative year compounds forward";
+    EXPECT_EQ(*internalRate(flows({{0, -100}, {1, 150}})), 50) << "exact in the first step";
+    EXPECT_DOUBLE_EQ(netPresentValue(flows({{-1, 100}}), 10), 110) << "a negative year compounds forward";
 }
 
 TEST(CashFlowSolvers, IrrFailures) {
@@ -113,7 +115,7 @@ TEST(CashFlowSolvers, IrrFailures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(iyForIrrStack(c.list).has_value());
+        EXPECT_FALSE(internalRate(c.list).has_value());
     }
 }
 

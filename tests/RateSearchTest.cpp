@@ -11,7 +11,9 @@
 #include <span>
 #include <vector>
 
-#include "Solvers.h"
+#include "Amortization.h"
+#include "CashFlows.h"
+#include "Tvm.h"
 
 namespace cambist {
 namespace {
@@ -24,9 +26,9 @@ std::optional<double> referenceIyForPv(double pv, double n, double pmt, double f
     double hi = 100;
     while (hi - lo > EPSILON) {
         const double mid = (hi + lo) * 0.5;
-        const double atHi = pvForN(n, pmt, fv, hi);
-        const double atMid = pvForN(n, pmt, fv, mid);
-        const double atLo = pvForN(n, pmt, fv, lo);
+        const double atHi = solvePV({.n = n, .iy = hi, .pmt = pmt, .fv = fv});
+        const double atMid = solvePV({.n = n, .iy = mid, .pmt = pmt, .fv = fv});
+        const double atLo = solvePV({.n = n, .iy = lo, .pmt = pmt, .fv = fv});
         if (atMid == pv) return mid;
         if ((atHi > pv && atMid < pv) || (atHi < pv && atMid > pv)) {
             lo = mid;
@@ -40,14 +42,14 @@ std::optional<double> referenceIyForPv(double pv, double n, double pmt, double f
 }
 
 std::optional<double> referenceIyForIrrStack(std::span<const CashFlowEntry> flows) {
-    if (std::fabs(pvForIrrStack(flows, 0)) < EPSILON) return 0.0;
+    if (std::fabs(netPresentValue(flows, 0)) < EPSILON) return 0.0;
     double lo = 0;
     double hi = 100;
     do {
         const double mid = (hi + lo) * 0.5;
-        const double atHi = pvForIrrStack(flows, hi);
-        const double atMid = pvForIrrStack(flows, mid);
-        const double atLo = pvForIrrStack(flows, lo);
+        const double atHi = netPresentValue(flows, hi);
+        const double atMid = netPresentValue(flows, mid);
+        const double atLo = netPresentValue(flows, lo);
         if (atMid == 0) return mid;
         if (atHi * atMid < 0) {
             lo = mid;
@@ -85,16 +87,16 @@ std::vector<CashFlowEntry> shifted(std::span<const CashFlowEntry> list, std::int
 }
 
 TEST(RateSearch, WorkedExamplesKeepTheirFullValues) {
-    EXPECT_EQ(*iyForPv(pvForN(10, -100, 0, 5), 10, -100, 0), 4.999999999972715);
-    EXPECT_EQ(*iyForPv(100, 2, -270, 446), 59.999999999990905);
-    EXPECT_EQ(*iyForPv(100, 0, 0, -100), 50);
-    EXPECT_EQ(*iyForIrrStack(flows({{0, -1000}, {1, 300}, {2, 300}, {3, 300}, {4, 300}})), 7.713847295190135);
-    EXPECT_EQ(*iyForIrrStack(flows({{0, -100}, {1, 60}, {2, 60}})), 13.066238629153304);
-    EXPECT_EQ(*iyForIrrStack(flows({{0, -100}, {1, 150}})), 50);
-    EXPECT_EQ(*iyForIrrStack(flows({{0, -100}, {1, 270}, {2, -176}})), 59.999999999990905);
-    EXPECT_EQ(*iyForIrrStack(flows({{1, -100}, {1, -100}, {2, 230}})), 15.000000000009095);
-    EXPECT_EQ(*iyForIrrStack(flows({{0, -100}, {1, 100}})), 0);
-    EXPECT_FALSE(iyForIrrStack(flows({{-1, 100}})).has_value());
+    EXPECT_EQ(*solveIY({.n = 10, .pv = solvePV({.n = 10, .iy = 5, .pmt = -100, .fv = 0}), .pmt = -100, .fv = 0}), 4.999999999972715);
+    EXPECT_EQ(*solveIY({.n = 2, .pv = 100, .pmt = -270, .fv = 446}), 59.999999999990905);
+    EXPECT_EQ(*solveIY({.n = 0, .pv = 100, .pmt = 0, .fv = -100}), 50);
+    EXPECT_EQ(*internalRate(flows({{0, -1000}, {1, 300}, {2, 300}, {3, 300}, {4, 300}})), 7.713847295190135);
+    EXPECT_EQ(*internalRate(flows({{0, -100}, {1, 60}, {2, 60}})), 13.066238629153304);
+    EXPECT_EQ(*internalRate(flows({{0, -100}, {1, 150}})), 50);
+    EXPECT_EQ(*internalRate(flows({{0, -100}, {1, 270}, {2, -176}})), 59.999999999990905);
+    EXPECT_EQ(*internalRate(flows({{1, -100}, {1, -100}, {2, 230}})), 15.000000000009095);
+    EXPECT_EQ(*internalRate(flows({{0, -100}, {1, 100}})), 0);
+    EXPECT_FALSE(internalRate(flows({{-1, 100}})).has_value());
 }
 
 // A fixed pseudo-random set: the engine's sequence is defined by the
@@ -120,10 +122,10 @@ TEST(RateSearch, RegistersMatchTheSearchThatRecomputesEveryValue) {
         const double n = random.below(4) == 0 ? random.uniform(-5, 60) : random.below(60);
         const double pmt = random.uniform(-1000, 1000);
         const double fv = random.below(3) == 0 ? 0 : random.uniform(-5000, 5000);
-        double pv = pvForN(n, pmt, fv, random.uniform(-10, 130));
+        double pv = solvePV({.n = n, .iy = random.uniform(-10, 130), .pmt = pmt, .fv = fv});
         if (random.below(3) == 0) pv = std::round(pv * 100) / 100;
         if (random.below(10) == 0) pv = random.uniform(-5000, 5000);
-        const auto got = iyForPv(pv, n, pmt, fv);
+        const auto got = solveIY({.n = n, .pv = pv, .pmt = pmt, .fv = fv});
         ASSERT_TRUE(sameResult(got, referenceIyForPv(pv, n, pmt, fv))) << pv << ' ' << n << ' ' << pmt << ' ' << fv;
         found += got.has_value();
     }
@@ -143,7 +145,7 @@ TEST(RateSearch, ListsMatchTheSearchThatRecomputesEveryValue) {
         // one that starts earlier, as the same list moved to start at 0.
         std::int32_t earliest = 0;
         for (const CashFlowEntry& row : list) earliest = std::min(earliest, row.year());
-        const auto got = iyForIrrStack(list);
+        const auto got = internalRate(list);
         ASSERT_TRUE(sameResult(got, referenceIyForIrrStack(shifted(list, -earliest)))) << "case " << i;
         found += got.has_value();
     }
@@ -161,27 +163,27 @@ TEST(RateSearch, AListAtAnyYearsHasTheRateOfTheSameListAtZero) {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     for (const auto& list : lists) {
-        const auto atZero = iyForIrrStack(list);
+        const auto atZero = internalRate(list);
         ASSERT_TRUE(atZero.has_value());
         for (const std::int32_t start : {1, 1751, 2024, 100000, -1, -3000, -100000, kMax - 4, kMin}) {
             SCOPED_TRACE(start);
-            EXPECT_TRUE(sameResult(iyForIrrStack(shifted(list, start)), atZero));
+            EXPECT_TRUE(sameResult(internalRate(shifted(list, start)), atZero));
         }
     }
-    EXPECT_EQ(*iyForIrrStack(flows({{2024, -1000}, {2025, 1100}})), *iyForIrrStack(flows({{0, -1000}, {1, 1100}})));
-    EXPECT_NEAR(*iyForIrrStack(flows({{2024, -1000}, {2025, 1100}})), 10, 1e-9);
+    EXPECT_EQ(*internalRate(flows({{2024, -1000}, {2025, 1100}})), *internalRate(flows({{0, -1000}, {1, 1100}})));
+    EXPECT_NEAR(*internalRate(flows({{2024, -1000}, {2025, 1100}})), 10, 1e-9);
 }
 
 TEST(RateSearch, AZeroFromVanishedTermsIsNoRoot) {
     // Every term but the first underflows past a rate of about 0.3 %; the
     // first is 0, so the sum there is 0 only because the terms vanished.
-    EXPECT_FALSE(iyForIrrStack(flows({{0, 0}, {300000, 5}})).has_value());
+    EXPECT_FALSE(internalRate(flows({{0, 0}, {300000, 5}})).has_value());
     // A list spanning the whole year range still finds its root near 0.
-    const auto rate = iyForIrrStack(flows({{0, -1}, {5000, 5}}));
+    const auto rate = internalRate(flows({{0, -1}, {5000, 5}}));
     ASSERT_TRUE(rate.has_value());
     EXPECT_NEAR(*rate, (std::pow(5.0, 1.0 / 5000) - 1) * 100, 1e-9);
     // The definition of NPV is untouched: discounted to year 0.
-    EXPECT_EQ(pvForIrrStack(flows({{2024, 1000}}), 50), 0);
+    EXPECT_EQ(netPresentValue(flows({{2024, 1000}}), 50), 0);
 }
 
 }  // namespace

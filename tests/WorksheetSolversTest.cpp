@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "NumberText.h"
-#include "Solvers.h"
+#include "Amortization.h"
+#include "CashFlows.h"
+#include "Tvm.h"
 
 namespace cambist {
 namespace {
@@ -33,12 +35,12 @@ TEST(WorksheetSolvers, PaymentAgainstQalc) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qalc);
-        const auto pmt = pmtForPv(c.pv, c.n, c.fv, c.iy);
+        const auto pmt = solvePMT({.n = c.n, .iy = c.iy, .pv = c.pv, .fv = c.fv});
         ASSERT_TRUE(pmt.has_value());
         EXPECT_NEAR(*pmt, std::stod(c.qalc), 5e-7);
         EXPECT_EQ(formatFloat(*pmt), formatFloat(std::stod(c.qalc)));
     }
-    EXPECT_FALSE(pmtForPv(1000, 0, 0, 5).has_value()) << "no payment spreads over no periods";
+    EXPECT_FALSE(solvePMT({.n = 0, .iy = 5, .pv = 1000, .fv = 0}).has_value()) << "no payment spreads over no periods";
 }
 
 TEST(WorksheetSolvers, PeriodsAgainstQalc) {
@@ -56,48 +58,48 @@ TEST(WorksheetSolvers, PeriodsAgainstQalc) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qalc);
-        const auto n = nForPv(c.pv, c.pmt, c.fv, c.iy);
+        const auto n = solveN({.iy = c.iy, .pv = c.pv, .pmt = c.pmt, .fv = c.fv});
         ASSERT_TRUE(n.has_value());
         EXPECT_NEAR(*n, c.qalc, 5e-7);
     }
     // No N: the payment never covers the interest (qalc: ln of a negative
     // number or of a division by 0), and no payment at zero rate.
-    EXPECT_FALSE(nForPv(1000, -50, 0, 5).has_value());
-    EXPECT_FALSE(nForPv(1000, -40, 0, 5).has_value());
-    EXPECT_FALSE(nForPv(1000, 0, 0, 0).has_value());
+    EXPECT_FALSE(solveN({.iy = 5, .pv = 1000, .pmt = -50, .fv = 0}).has_value());
+    EXPECT_FALSE(solveN({.iy = 5, .pv = 1000, .pmt = -40, .fv = 0}).has_value());
+    EXPECT_FALSE(solveN({.iy = 0, .pv = 1000, .pmt = 0, .fv = 0}).has_value());
 }
 
 TEST(WorksheetSolvers, EverySolverBalancesTheRegisters) {
     const double pv = 200000, n = 360, iy = 0.5, fv = 0;
-    const double pmt = *pmtForPv(pv, n, fv, iy);
-    EXPECT_NEAR(pvForN(n, pmt, fv, iy), pv, 1e-6);
-    EXPECT_NEAR(*nForPv(pv, pmt, fv, iy), n, 1e-9);
-    EXPECT_NEAR(fvForPv(pv, n, pmt, iy), fv, 1e-6);
-    EXPECT_NEAR(*iyForPv(pv, n, pmt, fv), iy, 1e-8);
+    const double pmt = *solvePMT({.n = n, .iy = iy, .pv = pv, .fv = fv});
+    EXPECT_NEAR(solvePV({.n = n, .iy = iy, .pmt = pmt, .fv = fv}), pv, 1e-6);
+    EXPECT_NEAR(*solveN({.iy = iy, .pv = pv, .pmt = pmt, .fv = fv}), n, 1e-9);
+    EXPECT_NEAR(solveFV({.n = n, .iy = iy, .pv = pv, .pmt = pmt}), fv, 1e-6);
+    EXPECT_NEAR(*solveIY({.n = n, .pv = pv, .pmt = pmt, .fv = fv}), iy, 1e-8);
 }
 
 TEST(Amortization, TheLoanOf200000Over360MonthsAtHalfAPercent) {
     const double pv = 200000, iy = 0.5;
-    const double pmt = *pmtForPv(pv, 360, 0, iy);
-    const Amortization first = amortize(pv, pmt, iy, 1, 1);
+    const double pmt = *solvePMT({.n = 360, .iy = iy, .pv = pv, .fv = 0});
+    const Amortization first = amortize({.iy = iy, .pv = pv, .pmt = pmt}, 1, 1);
     EXPECT_EQ(formatFloat(std::round(first.payment * 100) / 100), "-1199.1");
     EXPECT_NEAR(first.interest, 1000.00, 0.005);
     EXPECT_NEAR(first.principal, 199.10, 0.005);
     EXPECT_NEAR(first.balance, 199800.90, 0.005);
-    const Amortization last = amortize(pv, pmt, iy, 360, 360);
+    const Amortization last = amortize({.iy = iy, .pv = pv, .pmt = pmt}, 360, 360);
     EXPECT_NEAR(last.balance, 0, 0.01) << "the last balance agrees with FV 0";
-    const Amortization all = amortize(pv, pmt, iy, 1, 360);
+    const Amortization all = amortize({.iy = iy, .pv = pv, .pmt = pmt}, 1, 360);
     EXPECT_NEAR(all.principal, 200000, 0.01);
     EXPECT_NEAR(all.interest, -pmt * 360 - 200000, 0.01);
     // A range is the sum of its periods.
     double interest = 0;
-    for (int k = 13; k <= 24; ++k) interest += amortize(pv, pmt, iy, k, k).interest;
-    EXPECT_NEAR(amortize(pv, pmt, iy, 13, 24).interest, interest, 1e-6);
+    for (int k = 13; k <= 24; ++k) interest += amortize({.iy = iy, .pv = pv, .pmt = pmt}, k, k).interest;
+    EXPECT_NEAR(amortize({.iy = iy, .pv = pv, .pmt = pmt}, 13, 24).interest, interest, 1e-6);
     // With a balloon the last balance is what FV leaves owed.
-    const double balloon = *pmtForPv(pv, 360, -50000, iy);
-    EXPECT_NEAR(amortize(pv, balloon, iy, 1, 360).balance, 50000, 0.01);
+    const double balloon = *solvePMT({.n = 360, .iy = iy, .pv = pv, .fv = -50000});
+    EXPECT_NEAR(amortize({.iy = iy, .pv = pv, .pmt = balloon}, 1, 360).balance, 50000, 0.01);
     // At zero rate no interest is charged.
-    EXPECT_NEAR(amortize(1200, -100, 0, 1, 12).interest, 0, 1e-9);
+    EXPECT_NEAR(amortize({.iy = 0, .pv = 1200, .pmt = -100}, 1, 12).interest, 0, 1e-9);
 }
 
 TEST(NpvProfile, RootsOfTheListsOfTheCashFlowPart) {
@@ -117,7 +119,7 @@ TEST(NpvProfile, RootsOfTheListsOfTheCashFlowPart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list.size());
-        const std::vector<double> roots = npvRoots(c.list, -50, 200, 500);
+        const std::vector<double> roots = npvProfile(c.list, -50, 200, 500).roots;
         ASSERT_EQ(roots.size(), c.roots.size());
         for (std::size_t i = 0; i < roots.size(); ++i) EXPECT_NEAR(roots[i], c.roots[i], 1e-7);
     }

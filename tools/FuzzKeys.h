@@ -1,6 +1,6 @@
 // Key presses as bytes, for the fuzz target and its seed corpus: byte values
 // 0 to 9 are the digit keys, 10 to 44 the other 35 actions in catalogue
-// order; every byte is taken modulo 45.
+// order; every byte is taken modulo their count (45).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,9 @@
 
 namespace cambist {
 
-inline constexpr std::uint8_t kFuzzKeyCount = 45;
+// The ten digits stand in for the digit action.
+inline constexpr std::uint8_t kFuzzKeyCount = static_cast<std::uint8_t>(10 + kActionCount - 1);
+static_assert(kKeyActions[0].id == Action::Digit, "the digit action comes first");
 
 inline KeyPress keyForByte(std::uint8_t byte) {
     const std::uint8_t index = byte % kFuzzKeyCount;

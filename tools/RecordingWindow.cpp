@@ -9,14 +9,27 @@ RecordedCalculator::RecordedCalculator() : controller_(outlets(), beeper_) {
 }
 
 CalOutlets RecordedCalculator::outlets() {
-    auto field = [this](Display d) { return &fields_[static_cast<std::size_t>(d)]; };
+    auto field = [this](Display d) { return &fields_[displayIndex(d)]; };
     auto button = [this](ModeKey k) { return &buttons_[modeKeyIndex(k)]; };
-    return CalOutlets{field(Display::Main), field(Display::Memory), field(Display::Answer),
-                      field(Display::PV),   field(Display::N),      field(Display::PMT),
-                      field(Display::FV),   field(Display::IY),     field(Display::Year),
-                      &table_,              button(ModeKey::PV),    button(ModeKey::FV),
-                      button(ModeKey::FVQ), button(ModeKey::PMT),   button(ModeKey::CFY),
-                      button(ModeKey::NCFY), button(ModeKey::Y)};
+    return CalOutlets{
+        .number_display = field(Display::Main),
+        .memory_display = field(Display::Memory),
+        .answer_display = field(Display::Answer),
+        .fin_pv_display = field(Display::PV),
+        .fin_n_display = field(Display::N),
+        .fin_pmt_display = field(Display::PMT),
+        .fin_fv_display = field(Display::FV),
+        .fin_iy_display = field(Display::IY),
+        .fin_year_display = field(Display::Year),
+        .irr_entry_display = &table_,
+        .buttonPV = button(ModeKey::PV),
+        .buttonFV = button(ModeKey::FV),
+        .buttonFVQ = button(ModeKey::FVQ),
+        .buttonPMT = button(ModeKey::PMT),
+        .buttonCFY = button(ModeKey::CFY),
+        .buttonNCFY = button(ModeKey::NCFY),
+        .buttonY = button(ModeKey::Y),
+    };
 }
 
 bool RecordedCalculator::press(const KeyPress& key) { return history_.press(controller_, key); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CalController.h"
+#include "Displays.h"
 #include "History.h"
 #include "KeyCatalogue.h"
 
@@ -43,11 +44,6 @@ public:
     long beeps = 0;
 };
 
-// The nine displays, in the order the key driver prints them.
-enum class Display : std::uint8_t { Main, Memory, Answer, PV, N, PMT, FV, IY, Year };
-inline constexpr std::array<std::string_view, 9> kDisplayNames = {
-    "main", "memory", "answer", "pv", "n", "pmt", "fv", "iy", "year"};
-
 // A controller wired to a recording window, started as the platform starts
 // it (outlets connected, then awakeFromNib).
 class RecordedCalculator {
@@ -64,7 +60,7 @@ public:
     bool pressKeys(std::string_view keys);
 
     const std::string& text(Display display) const {
-        return fields_[static_cast<std::size_t>(display)].text;
+        return fields_[displayIndex(display)].text;
     }
     std::string cell(std::int32_t row, std::string_view column) const;
     bool modeKeyEnabled(ModeKey key) const { return buttons_[modeKeyIndex(key)].enabled; }
@@ -80,7 +76,7 @@ public:
 private:
     CalOutlets outlets();
 
-    std::array<RecordingTextField, 9> fields_;
+    std::array<RecordingTextField, kDisplayCount> fields_;
     RecordingTable table_;
     std::array<RecordingButton, kModeKeyCount> buttons_;
     RecordingBeeper beeper_;

@@ -1,7 +1,8 @@
-// cambist-screenshot FILE.png [--tape] [--sheet tvm|amortization|npv] [KEY ...]:
+// cambist-screenshot FILE.png [--tape] [--sheet ID] [KEY ...]:
 // renders the real window into a PNG after clicking the keys (written as
 // cambist-keys takes them). --tape opens the tape pane first; --sheet
-// renders that worksheet instead of the main window, opened after the keys.
+// renders the worksheet of the registry called ID (tvm, amortization, npv)
+// instead of the main window, opened after the keys.
 #include <QApplication>
 #include <QPixmap>
 
@@ -9,6 +10,7 @@
 
 #include "CalculatorWindow.h"
 #include "KeyCatalogue.h"
+#include "WorksheetRegistry.h"
 #include "Worksheets.h"
 
 int main(int argc, char** argv) {
@@ -40,18 +42,13 @@ int main(int argc, char** argv) {
     }
     for (const auto& press : parsed.presses) window.clickKey(press.action->name, press.tag);
     QWidget* shown = &window;
-    if (sheet == "tvm") {
-        window.showTvmSolver();
-        shown = window.tvmSolver();
-    } else if (sheet == "amortization") {
-        window.showAmortization();
-        shown = window.amortization();
-    } else if (sheet == "npv") {
-        window.showNpvProfile();
-        shown = window.npvProfile();
-    } else if (!sheet.empty()) {
-        qWarning("cambist-screenshot: no worksheet '%s'", sheet.c_str());
-        return 2;
+    if (!sheet.empty()) {
+        if (!cambist::findWorksheetKind(sheet)) {
+            qWarning("cambist-screenshot: no worksheet '%s'", sheet.c_str());
+            return 2;
+        }
+        window.showWorksheet(sheet);
+        shown = window.worksheet(sheet);
     }
     QApplication::processEvents();
     return shown->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

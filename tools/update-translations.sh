@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 lupdate=$(command -v lupdate-qt6 || echo /usr/lib/qt6/bin/lupdate)
-# Tape lines are written in core/, which knows no Qt; CAMBIST_TAPE_TEXT marks
-# them there as QT_TR_NOOP does.
-"$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TR_NOOP+=CAMBIST_TAPE_TEXT \
-    app core -ts translations/cambist_de.ts
+# Tape lines and speech are written in core/, which knows no Qt; CAMBIST_TR
+# marks them there as QT_TRANSLATE_NOOP does.
+"$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=CAMBIST_TR \
+    app core worksheets -ts translations/cambist_de.ts

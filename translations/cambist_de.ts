@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>QObject</name>
@@ -216,42 +217,6 @@
         <translation>Ü&amp;ber Cambist</translation>
     </message>
     <message>
-        <source>Cash flows mode</source>
-        <translation>Modus Zahlungsströme</translation>
-    </message>
-    <message>
-        <source>TVM mode</source>
-        <translation>Modus TVM</translation>
-    </message>
-    <message>
-        <source>TVM registers, year and cash flows cleared</source>
-        <translation>TVM-Register, Jahr und Zahlungsströme gelöscht</translation>
-    </message>
-    <message>
-        <source>- E -, error. Escape clears it.</source>
-        <translation>- E -, Fehler. Escape löscht ihn.</translation>
-    </message>
-    <message>
-        <source>1 row</source>
-        <translation>1 Zeile</translation>
-    </message>
-    <message>
-        <source>%1 rows</source>
-        <translation>%1 Zeilen</translation>
-    </message>
-    <message>
-        <source>1 cash flow added</source>
-        <translation>1 Zahlungsstrom hinzugefügt</translation>
-    </message>
-    <message>
-        <source>%1 cash flows added</source>
-        <translation>%1 Zahlungsströme hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Newest cash flow removed</source>
-        <translation>Neuester Zahlungsstrom entfernt</translation>
-    </message>
-    <message>
         <source>TVM</source>
         <translation>TVM</translation>
     </message>
@@ -348,10 +313,6 @@
         <translation>Protokoll</translation>
     </message>
     <message>
-        <source>Clear tape</source>
-        <translation>Protokoll leeren</translation>
-    </message>
-    <message>
         <source>Tape closed</source>
         <translation>Protokoll geschlossen</translation>
     </message>
@@ -368,36 +329,8 @@
         <translation>Protokoll geleert</translation>
     </message>
     <message>
-        <source>Cambist help</source>
-        <translation>Cambist-Hilfe</translation>
-    </message>
-    <message>
         <source>Guide</source>
         <translation>Anleitung</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Arithmetic&lt;/h3&gt;&lt;p&gt;Type an expression and press = (or Return): 2 + 3 &amp;times; 4 = gives 14. Power binds tighter than &amp;times; and &amp;divide;, which bind tighter than + and &amp;minus;.&lt;/p&gt;&lt;h3&gt;Money in, money out&lt;/h3&gt;&lt;p&gt;Money you receive is positive, money you pay is negative. A loan you receive is a positive PV repaid with negative payments; a deposit you pay in is a negative PV that grows to a positive FV. Payments fall at the end of each period, and I/Y is the rate per period in percent.&lt;/p&gt;&lt;h3&gt;Example: what is a series of payments worth today?&lt;/h3&gt;&lt;p&gt;10 periods of 100 paid at 5 % per period: type 10 and press N, 5 and press I/Y, 100 &amp;plusmn; and press PMT, 0 and press FV, then press CPT beside PV. PV shows 772.173493.&lt;/p&gt;&lt;h3&gt;Cash flows&lt;/h3&gt;&lt;p&gt;Press CF mode. Start a new list with CLR TVM, which also sets N to 0 and the year to 0. Type the first flow (an outlay is negative: 1000 &amp;plusmn;) and press CF+. N is the repeat count of the next CF+: type 4, press N, type 300 and press CF+ to add 300 at each of the next four years. Year sets the year of the next flow; CF&amp;minus; removes the newest. Then type a rate, press I/Y and press NPV, or press IRR for the rate that makes the NPV zero (searched between 0 and 100 %).&lt;/p&gt;&lt;h3&gt;- E -&lt;/h3&gt;&lt;p&gt;- E - means the last computation could not be done: a division by zero, or a rate that could not be found. Every key but AC beeps until you press AC (Escape).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Rechnen&lt;/h3&gt;&lt;p&gt;Geben Sie einen Ausdruck ein und drücken Sie = (oder die Eingabetaste): 2 + 3 &amp;times; 4 = ergibt 14. Die Potenz bindet stärker als &amp;times; und &amp;divide;, diese stärker als + und &amp;minus;.&lt;/p&gt;&lt;h3&gt;Geld herein, Geld hinaus&lt;/h3&gt;&lt;p&gt;Geld, das Sie erhalten, ist positiv, Geld, das Sie zahlen, ist negativ. Ein Kredit, den Sie erhalten, ist ein positiver PV, der mit negativen Zahlungen getilgt wird; eine Einlage, die Sie einzahlen, ist ein negativer PV, der zu einem positiven FV wächst. Zahlungen fallen am Ende jeder Periode an, und I/Y ist der Zinssatz pro Periode in Prozent.&lt;/p&gt;&lt;h3&gt;Beispiel: Was ist eine Folge von Zahlungen heute wert?&lt;/h3&gt;&lt;p&gt;10 Perioden zu je 100, gezahlt bei 5 % pro Periode: 10 eingeben und N drücken, 5 eingeben und I/Y drücken, 100 &amp;plusmn; eingeben und PMT drücken, 0 eingeben und FV drücken, dann CPT neben PV drücken. PV zeigt 772.173493.&lt;/p&gt;&lt;h3&gt;Zahlungsströme&lt;/h3&gt;&lt;p&gt;Drücken Sie CF-Modus. Beginnen Sie eine neue Liste mit CLR TVM; das setzt auch N und das Jahr auf 0. Geben Sie den ersten Zahlungsstrom ein (eine Auszahlung ist negativ: 1000 &amp;plusmn;) und drücken Sie CF+. N ist die Wiederholungszahl des nächsten CF+: 4 eingeben, N drücken, 300 eingeben und CF+ drücken, um 300 in jedem der nächsten vier Jahre hinzuzufügen. Year setzt das Jahr des nächsten Zahlungsstroms; CF&amp;minus; entfernt den neuesten. Dann einen Zinssatz eingeben, I/Y drücken und NPV drücken, oder IRR für den Zinssatz, bei dem der Kapitalwert null ist (gesucht zwischen 0 und 100 %).&lt;/p&gt;&lt;h3&gt;- E -&lt;/h3&gt;&lt;p&gt;- E - heißt, die letzte Rechnung war nicht möglich: eine Division durch null oder ein Zinssatz, der sich nicht finden ließ. Jede Taste außer AC piept, bis Sie AC (Escape) drücken.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Taste</translation>
-    </message>
-    <message>
-        <source>Does</source>
-        <translation>Wirkung</translation>
-    </message>
-    <message>
-        <source>Keyboard</source>
-        <translation>Tastatur</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
     </message>
     <message>
         <source>About Cambist</source>
@@ -447,34 +380,6 @@
         <source>&amp;Worksheets</source>
         <translation>&amp;Arbeitsblätter</translation>
     </message>
-    <message>
-        <source>&amp;TVM solver</source>
-        <translation>&amp;TVM-Löser</translation>
-    </message>
-    <message>
-        <source>&amp;Amortization</source>
-        <translation>&amp;Tilgungsplan</translation>
-    </message>
-    <message>
-        <source>&amp;NPV profile</source>
-        <translation>&amp;Kapitalwertprofil</translation>
-    </message>
-    <message>
-        <source>TVM solver</source>
-        <translation>TVM-Löser</translation>
-    </message>
-    <message>
-        <source>Amortization schedule</source>
-        <translation>Tilgungsplan</translation>
-    </message>
-    <message>
-        <source>NPV profile</source>
-        <translation>Kapitalwertprofil</translation>
-    </message>
-    <message>
-        <source>Amortization</source>
-        <translation>Tilgungsplan</translation>
-    </message>
 </context>
 <context>
     <name>cambist::CashFlowModel</name>
@@ -492,6 +397,42 @@
     <message>
         <source>%1 digits</source>
         <translation>%1 Stellen</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::HelpDialog</name>
+    <message>
+        <source>guide.html</source>
+        <comment>the file of the translated guide, beside guide.html</comment>
+        <translation>guide_de.html</translation>
+    </message>
+    <message>
+        <source>Cambist help</source>
+        <translation>Cambist-Hilfe</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>
@@ -994,7 +935,7 @@
         <translation>Zinssätze mit Kapitalwert null</translation>
     </message>
     <message>
-        <source>%1 % (the IRR key's answer)</source>
+        <source>%1 % (the IRR key&apos;s answer)</source>
         <translation>%1 % (Antwort der IRR-Taste)</translation>
     </message>
     <message>
@@ -1014,16 +955,106 @@
         <translation>Der Kapitalwert ist bei %1 Zinssätzen null: Die Liste hat mehr als einen internen Zinsfuß, und die IRR-Taste findet höchstens einen davon.</translation>
     </message>
     <message>
-        <source>A rate lies outside 0 to 100 %, where the IRR key does not search.</source>
-        <translation>Ein Zinssatz liegt außerhalb von 0 bis 100 %, wo die IRR-Taste nicht sucht.</translation>
-    </message>
-    <message>
         <source>The IRR key gives %1 %.</source>
         <translation>Die IRR-Taste ergibt %1 %.</translation>
     </message>
     <message>
         <source>The IRR key fails.</source>
         <translation>Die IRR-Taste findet keinen Zinssatz.</translation>
+    </message>
+    <message>
+        <source>Computing the profile of %1 cash flows…</source>
+        <translation>Das Profil von %1 Zahlungen wird berechnet…</translation>
+    </message>
+    <message>
+        <source>A rate lies outside %1 to %2 %, where the IRR key does not search.</source>
+        <translation>Ein Zinssatz liegt außerhalb von %1 bis %2 %, wo die IRR-Taste nicht sucht.</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::Speech</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Memory %1</source>
+        <translation>Speicher %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Ergebnis %1</translation>
+    </message>
+    <message>
+        <source>PV %1</source>
+        <translation>PV %1</translation>
+    </message>
+    <message>
+        <source>N %1</source>
+        <translation>N %1</translation>
+    </message>
+    <message>
+        <source>PMT %1</source>
+        <translation>PMT %1</translation>
+    </message>
+    <message>
+        <source>FV %1</source>
+        <translation>FV %1</translation>
+    </message>
+    <message>
+        <source>I/Y %1</source>
+        <translation>I/Y %1</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>- E -, error. Escape clears it.</source>
+        <translation>- E -, Fehler. Escape löscht ihn.</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>1 cash flow added</source>
+        <translation>1 Zahlungsstrom hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 cash flows added</source>
+        <translation>%1 Zahlungsströme hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Newest cash flow removed</source>
+        <translation>Neuester Zahlungsstrom entfernt</translation>
+    </message>
+    <message>
+        <source>Cash flows mode</source>
+        <translation>Modus Zahlungsströme</translation>
+    </message>
+    <message>
+        <source>TVM mode</source>
+        <translation>Modus TVM</translation>
+    </message>
+    <message>
+        <source>TVM registers, year and cash flows cleared</source>
+        <translation>TVM-Register, Jahr und Zahlungsströme gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::TapePane</name>
+    <message>
+        <source>Tape</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Protokoll leeren</translation>
     </message>
 </context>
 <context>
@@ -1033,7 +1064,7 @@
         <translation>TVM-Löser</translation>
     </message>
     <message>
-        <source>The value of each register that balances the other four. Use types it into the display; then store it with the register's key.</source>
+        <source>The value of each register that balances the other four. Use types it into the display; then store it with the register&apos;s key.</source>
         <translation>Der Wert jedes Registers, der die anderen vier ausgleicht. Übernehmen tippt ihn in die Anzeige; dann legen Sie ihn mit der Taste des Registers ab.</translation>
     </message>
     <message>
@@ -1069,10 +1100,6 @@
         <translation>%1 übernehmen</translation>
     </message>
     <message>
-        <source>no solution between 0 and 100 %</source>
-        <translation>keine Lösung zwischen 0 und 100 %</translation>
-    </message>
-    <message>
         <source>no solution</source>
         <translation>keine Lösung</translation>
     </message>
@@ -1084,12 +1111,40 @@
         <source>Types %1</source>
         <translation>Tippt %1</translation>
     </message>
+    <message>
+        <source>no solution between %1 and %2 %</source>
+        <translation>keine Lösung zwischen %1 und %2 %</translation>
+    </message>
 </context>
 <context>
     <name>cambist::Worksheets</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>TVM solver</source>
+        <translation>TVM-Löser</translation>
+    </message>
+    <message>
+        <source>&amp;TVM solver</source>
+        <translation>&amp;TVM-Löser</translation>
+    </message>
+    <message>
+        <source>Amortization schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>&amp;Amortization</source>
+        <translation>&amp;Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>NPV profile</source>
+        <translation>Kapitalwertprofil</translation>
+    </message>
+    <message>
+        <source>&amp;NPV profile</source>
+        <translation>&amp;Kapitalwertprofil</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,6 @@
-#include "NpvChart.h"
+// The NPV profile chart, built as a plugin of its own so that the calculator
+// loads Qt Charts only when the profile is opened.
+#include "NpvChartApi.h"
 
 #include <QChart>
 #include <QChartView>
@@ -19,7 +21,7 @@ QWidget* cambistCreateNpvChart(QWidget* parent) {
     return view;
 }
 
-void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QList<double>* roots, double irr) {
+void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QList<double>* roots, int irrRoot) {
     auto* view = static_cast<QChartView*>(widget);
     QChart* chart = view->chart();
     chart->removeAllSeries();
@@ -43,9 +45,9 @@ void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QLi
     answer->setName(QObject::tr("IRR key"));
     answer->setMarkerSize(14);
     answer->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    for (double root : *roots) {
-        zeros->append(root, 0);
-        if (std::isfinite(irr) && std::fabs(root - irr) < 1e-6) answer->append(root, 0);
+    for (qsizetype k = 0; k < roots->size(); ++k) {
+        zeros->append(roots->at(k), 0);
+        if (k == irrRoot) answer->append(roots->at(k), 0);
     }
     chart->addSeries(line);
     chart->addSeries(zeros);

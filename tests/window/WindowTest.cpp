@@ -652,7 +652,7 @@ private slots:
     void theTvmSolverBalancesEachRegisterAndTypesItsValue() {
         click(QStringLiteral("360 setN 0.5 setIY 200000 setPV 0 setFV"));
         QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
-        TvmSolverSheet* solver = window->tvmSolver();
+        auto* solver = qobject_cast<TvmSolverSheet*>(window->worksheet("tvm"));
         QVERIFY(solver && solver->isVisible());
         QCOMPARE(solver->solvedText(3), QStringLiteral("-1199.10105"));  // PMT
         QStringList spoken;
@@ -676,7 +676,7 @@ private slots:
     void theAmortizationScheduleOfALoan() {
         click(QStringLiteral("360 setN 0.5 setIY 200000 setPV 0 setFV 1199.10105034 negate setPMT"));
         QTest::keyClick(window.get(), Qt::Key_2, Qt::ControlModifier);
-        AmortizationSheet* sheet = window->amortization();
+        auto* sheet = qobject_cast<AmortizationSheet*>(window->worksheet("amortization"));
         QVERIFY(sheet && sheet->isVisible());
         const AmortizationModel& model = sheet->model();
         QCOMPARE(model.rowCount(), 361);
@@ -703,7 +703,7 @@ private slots:
     void theNpvProfileFindsEveryRoot() {
         click(QStringLiteral("toggleSimpleComplex 100 negate addCashFlow 270 addCashFlow 176 negate addCashFlow"));
         QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
-        NpvProfileSheet* sheet = window->npvProfile();
+        auto* sheet = qobject_cast<NpvProfileSheet*>(window->worksheet("npv"));
         QVERIFY(sheet && sheet->isVisible());
         QVERIFY2(sheet->hasChart(), "the chart plugin loads");
         QCOMPARE(sheet->roots(), (QStringList{"10 %", "60 % (the IRR key's answer)"}));

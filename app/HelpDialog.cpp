@@ -1,0 +1,67 @@
+#include "HelpDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "KeyBindings.h"
+
+namespace cambist {
+
+QString HelpDialog::guideHtml() {
+    // The guide follows the loaded translation: each translation names its
+    // own guide file in place of the English one.
+    QFile file(QStringLiteral(":/help/") + tr("guide.html", "the file of the translated guide, beside guide.html"));
+    if (!file.open(QIODevice::ReadOnly)) file.setFileName(QStringLiteral(":/help/guide.html"));
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+HelpDialog::HelpDialog(Page page, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("Cambist help"));
+    auto* layout = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget(this);
+
+    auto* guide = new QTextBrowser;
+    guide->setObjectName(QStringLiteral("guide"));
+    guide->setAccessibleName(tr("Guide"));
+    guide->setHtml(guideHtml());
+    tabs->addTab(guide, tr("Guide"));
+
+    const auto specs = keySpecs();
+    const auto menus = menuShortcuts();
+    auto* table = new QTableWidget(static_cast<int>(specs.size() + menus.size()), 3);
+    table->setAccessibleName(tr("Keyboard shortcuts"));
+    table->setHorizontalHeaderLabels({tr("Key"), tr("Does"), tr("Keyboard")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    int row = 0;
+    for (const KeySpec& spec : specs) {
+        table->setItem(row, 0, new QTableWidgetItem(keyCaption(spec)));
+        table->setItem(row, 1, new QTableWidgetItem(keySpokenName(spec)));
+        table->setItem(row, 2, new QTableWidgetItem(strokesText(spec)));
+        ++row;
+    }
+    for (const MenuShortcut& shortcut : menus) {
+        table->setItem(row, 0, new QTableWidgetItem(tr("Menu")));
+        table->setItem(row, 1, new QTableWidgetItem(shortcut.translatedCommand()));
+        table->setItem(row, 2, new QTableWidgetItem(shortcut.stroke.label()));
+        ++row;
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    tabs->addTab(table, tr("Keyboard shortcuts"));
+    tabs->setCurrentIndex(page == Page::Guide ? 0 : 1);
+
+    layout->addWidget(tabs);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(560, 520);
+}
+
+}  // namespace cambist

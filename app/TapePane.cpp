@@ -1,0 +1,54 @@
+#include "TapePane.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cambist {
+
+QString translated(const Phrase& phrase) {
+    const QString format = QCoreApplication::translate(phrase.context, phrase.format);
+    return QString::fromStdString(fillPlaces(format.toStdString(), phrase.args));
+}
+
+TapePane::TapePane(const History& history, QWidget* parent)
+    : QDockWidget(tr("Tape"), parent), history_(history) {
+    setObjectName(QStringLiteral("tapePane"));
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    list_ = new QListWidget;
+    list_->setObjectName(QStringLiteral("tape"));
+    list_->setAccessibleName(tr("Tape"));
+    list_->setFocusPolicy(Qt::TabFocus);
+    list_->setUniformItemSizes(true);
+    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 26);
+    layout->addWidget(list_, 1);
+    auto* clearButton = new QPushButton(tr("Clear tape"));
+    clearButton->setObjectName(QStringLiteral("clearTape"));
+    clearButton->setFocusPolicy(Qt::TabFocus);
+    connect(clearButton, &QPushButton::clicked, this, &TapePane::clearRequested);
+    layout->addWidget(clearButton);
+    setWidget(pane);
+    setFeatures(QDockWidget::DockWidgetClosable);
+    for (const TapeLine& line : history_.tape()) list_->addItem(translated(line));
+    followed_ = history_.appended();
+    list_->scrollToBottom();
+}
+
+void TapePane::follow() {
+    const std::vector<TapeLine> fresh = history_.linesSince(followed_);
+    for (const TapeLine& line : fresh) list_->addItem(translated(line));
+    // The oldest lines go as the tape drops them.
+    while (static_cast<std::size_t>(list_->count()) > history_.tape().size()) delete list_->takeItem(0);
+    followed_ = history_.appended();
+    if (!fresh.empty()) list_->scrollToBottom();
+}
+
+void TapePane::clear() {
+    list_->clear();
+    followed_ = history_.appended();
+}
+
+}  // namespace cambist

@@ -1,0 +1,53 @@
+#include "WorksheetHost.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QWidget>
+
+#include "WorksheetRegistry.h"
+#include "Worksheets.h"
+
+namespace cambist {
+
+WorksheetHost::WorksheetHost(QWidget* window, const CalController& controller)
+    : QObject(window), window_(window), controller_(controller) {}
+
+void WorksheetHost::addMenuEntries(QMenu* menu) {
+    for (const WorksheetKind& kind : worksheetKinds()) {
+        QAction* action = menu->addAction(QCoreApplication::translate("cambist::Worksheets", kind.menuText), this, [this, &kind] { open(kind); });
+        action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, kind.shortcutKey)));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+}
+
+void WorksheetHost::open(const WorksheetKind& kind) {
+    Worksheet*& sheet = sheets_[&kind];
+    if (!sheet) {
+        sheet = kind.make(window_);
+        // What a sheet computes reaches the calculator as typed keys.
+        connect(sheet, &Worksheet::useValue, this, &WorksheetHost::useValue);
+        sheet->setWindowFlag(Qt::Window);
+        sheet->setWindowIcon(window_->windowIcon());
+        sheet->resize(kind.size);
+    }
+    sheet->setWindowTitle(kind.translatedTitle());
+    sheet->show();
+    sheet->raise();
+    sheet->activateWindow();
+    sheet->follow(controller_);
+}
+
+void WorksheetHost::follow() {
+    for (const auto& [kind, sheet] : sheets_) {
+        if (sheet->isVisible()) sheet->follow(controller_);
+    }
+}
+
+Worksheet* WorksheetHost::sheet(std::string_view id) const {
+    const WorksheetKind* kind = findWorksheetKind(id);
+    const auto it = kind ? sheets_.find(kind) : sheets_.end();
+    return it == sheets_.end() ? nullptr : it->second;
+}
+
+}  // namespace cambist

@@ -1,0 +1,43 @@
+// The worksheets' windows: made from the registry the first time each is
+// opened, shown in front, and kept following the calculator while shown.
+#pragma once
+
+#include <QObject>
+
+#include <map>
+#include <string_view>
+
+class QMenu;
+class QWidget;
+
+namespace cambist {
+
+class CalController;
+class Worksheet;
+struct WorksheetKind;
+
+class WorksheetHost final : public QObject {
+    Q_OBJECT
+public:
+    WorksheetHost(QWidget* window, const CalController& controller);
+    // One menu entry per registry row, with its shortcut working from every
+    // Cambist window.
+    void addMenuEntries(QMenu* menu);
+    // Opens the sheet of kind (made the first time), in front.
+    void open(const WorksheetKind& kind);
+    // Every shown sheet takes the calculator's state anew.
+    void follow();
+    // The sheet called id, once opened; else null.
+    Worksheet* sheet(std::string_view id) const;
+
+signals:
+    // A sheet's value, to be typed into the calculator as keys.
+    void useValue(const QString& text);
+
+private:
+    QWidget* window_;
+    const CalController& controller_;
+    std::map<const WorksheetKind*, Worksheet*> sheets_;
+};
+
+}  // namespace cambist

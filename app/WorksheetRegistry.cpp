@@ -1,0 +1,39 @@
+#include "WorksheetRegistry.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+#include "Worksheets.h"
+
+namespace cambist {
+
+namespace {
+
+template <class Sheet>
+Worksheet* make(QWidget* parent) {
+    return new Sheet(parent);
+}
+
+const std::array<WorksheetKind, 3> kKinds = {{
+    {"tvm", QT_TRANSLATE_NOOP("cambist::Worksheets", "TVM solver"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&TVM solver"), Qt::Key_1, {420, 260}, &make<TvmSolverSheet>},
+    {"amortization", QT_TRANSLATE_NOOP("cambist::Worksheets", "Amortization schedule"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Amortization"), Qt::Key_2, {560, 480}, &make<AmortizationSheet>},
+    {"npv", QT_TRANSLATE_NOOP("cambist::Worksheets", "NPV profile"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&NPV profile"), Qt::Key_3, {620, 560}, &make<NpvProfileSheet>},
+}};
+
+}  // namespace
+
+QString WorksheetKind::translatedTitle() const { return QCoreApplication::translate("cambist::Worksheets", title); }
+
+std::span<const WorksheetKind> worksheetKinds() { return kKinds; }
+
+const WorksheetKind* findWorksheetKind(std::string_view id) {
+    const auto it = std::find_if(kKinds.begin(), kKinds.end(), [id](const WorksheetKind& kind) { return kind.id == id; });
+    return it == kKinds.end() ? nullptr : &*it;
+}
+
+}  // namespace cambist

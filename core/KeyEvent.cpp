@@ -1,0 +1,327 @@
+#include "KeyEvent.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "NumberText.h"
+
+namespace cambist {
+
+namespace {
+
+std::string symbolOf(const std::string& op) {
+    if (op == "-") return "\u2212";
+    if (op == "*") return "\u00D7";
+    if (op == "/") return "\u00F7";
+    return op;  // + ^ (
+}
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Whether the key changed the expression: the stacks, the entry or the state.
+bool expressionMoved(const Snapshot& a, const Snapshot& b) {
+    return a.state != b.state || !sameBits(a.number, b.number) || a.integerDigits != b.integerDigits ||
+           a.decimalDigits != b.decimalDigits || a.operators != b.operators ||
+           !std::equal(a.operands.begin(), a.operands.end(), b.operands.begin(), b.operands.end(), sameBits);
+}
+
+bool anythingChanged(const Snapshot& a, const Snapshot& b) {
+    return expressionMoved(a, b) || !sameBits(a.memory, b.memory) || !(a.registers == b.registers) ||
+           a.year != b.year || a.rows != b.rows || a.cashFlows != b.cashFlows ||
+           a.text(Display::Main) != b.text(Display::Main);
+}
+
+std::string shownText(double x) { return formatFloat(x); }
+
+Phrase tape(const char* format, std::vector<std::string> args = {}) {
+    return Phrase{format, std::move(args), kTapeContext};
+}
+
+Phrase said(const char* format, std::vector<std::string> args = {}) {
+    return Phrase{format, std::move(args), kSpeechContext};
+}
+
+// The tape line of a computing key: its value, or that it failed.
+Phrase computed(const KeyEvent& e, const char* format, const char* failed, double x) {
+    if (e.after.state == STATE_ERROR) return tape(failed);
+    return tape(format, {shownText(x)});
+}
+
+// How a screen reader names a display's new value; the main display is
+// said as its value alone.
+Phrase displayPhrase(Display display, const std::string& text) {
+    switch (display) {
+        case Display::Main: return said(CAMBIST_TR("cambist::Speech", "%1"), {text});
+        case Display::Memory: return said(CAMBIST_TR("cambist::Speech", "Memory %1"), {text});
+        case Display::Answer: return said(CAMBIST_TR("cambist::Speech", "Answer %1"), {text});
+        case Display::PV: return said(CAMBIST_TR("cambist::Speech", "PV %1"), {text});
+        case Display::N: return said(CAMBIST_TR("cambist::Speech", "N %1"), {text});
+        case Display::PMT: return said(CAMBIST_TR("cambist::Speech", "PMT %1"), {text});
+        case Display::FV: return said(CAMBIST_TR("cambist::Speech", "FV %1"), {text});
+        case Display::IY: return said(CAMBIST_TR("cambist::Speech", "I/Y %1"), {text});
+        case Display::Year: return said(CAMBIST_TR("cambist::Speech", "Year %1"), {text});
+    }
+    return said("%1", {text});
+}
+
+// The changes a key made, as a screen reader hears them: the mode, every
+// register display that changed (not the answer, which follows every = and
+// repeats the main display), the main display when it changed or the user
+// asked for a value (unless a register already said it), and rows added or
+// removed.
+std::vector<Phrase> spokenChanges(const KeyEvent& e) {
+    std::vector<Phrase> parts;
+    const std::string& main = e.after.text(Display::Main);
+    const bool mainChanged = e.displayChanged(Display::Main) || e.action->traits.asksForValue;
+    bool mainSaid = false;
+    for (const Display display : kAllDisplays) {
+        if (display == Display::Main || display == Display::Answer || !e.displayChanged(display)) continue;
+        const std::string& text = e.after.text(display);
+        parts.push_back(displayPhrase(display, text));
+        mainSaid = mainSaid || text == main;
+    }
+    if (mainChanged && !mainSaid) {
+        parts.insert(parts.begin(), e.after.state == STATE_ERROR
+                                        ? said(CAMBIST_TR("cambist::Speech", "- E -, error. Escape clears it."))
+                                        : displayPhrase(Display::Main, main));
+    }
+    const std::string rows = std::to_string(e.after.rows);
+    const Phrase rowsInAll = e.after.rows == 1 ? said(CAMBIST_TR("cambist::Speech", "1 row"))
+                                               : said(CAMBIST_TR("cambist::Speech", "%1 rows"), {rows});
+    if (e.rowsAdded > 0) {
+        parts.push_back(e.rowsAdded == 1
+                            ? said(CAMBIST_TR("cambist::Speech", "1 cash flow added"))
+                            : said(CAMBIST_TR("cambist::Speech", "%1 cash flows added"), {std::to_string(e.rowsAdded)}));
+        parts.push_back(rowsInAll);
+    } else if (e.rowsAdded < 0) {
+        parts.push_back(said(CAMBIST_TR("cambist::Speech", "Newest cash flow removed")));
+        parts.push_back(rowsInAll);
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::string Phrase::text() const { return fillPlaces(format, args); }
+
+Snapshot Snapshot::of(const CalController& controller) {
+    Snapshot s{};
+    s.state = controller.entryState();
+    s.number = controller.displayedNumber();
+    s.integerDigits = controller.integerDigits();
+    s.decimalDigits = controller.decimalDigits();
+    s.operators = controller.pendingOperators();
+    s.operands.reserve(controller.pendingOperands().size());
+    for (const Double& operand : controller.pendingOperands()) s.operands.push_back(operand.value());
+    s.memory = controller.memoryValue();
+    s.registers = controller.registers();
+    s.year = controller.yearOfNextRow();
+    const auto rows = controller.cashFlows();
+    s.rows = rows.size();
+    if (!rows.empty()) s.newestYear = rows.back().year();
+    s.cashFlows = controller.inCashFlowMode();
+    const TvmRegisters& r = s.registers;
+    s.shown = {controller.mainDisplayText(), shownText(s.memory),  shownText(controller.answerValue()),
+               shownText(r.pv),                  shownText(r.n),       shownText(r.pmt),
+               shownText(r.fv),                  shownText(r.iy),      shownText(static_cast<double>(s.year))};
+    return s;
+}
+
+KeyEvent KeyEvent::between(const KeyAction& action, bool sent, Snapshot before, Snapshot after) {
+    KeyEvent e{&action, Outcome::Done, std::move(before), std::move(after), {}, 0, false, false};
+    for (std::size_t i = 0; i < kDisplayCount; ++i) e.changed[i] = e.before.shown[i] != e.after.shown[i];
+    e.rowsAdded = static_cast<std::ptrdiff_t>(e.after.rows) - static_cast<std::ptrdiff_t>(e.before.rows);
+    e.modeChanged = e.before.cashFlows != e.after.cashFlows;
+    e.expressionChanged = expressionMoved(e.before, e.after);
+    // In the error state only a few keys work; elsewhere a key that changed
+    // nothing beeped, unless it is one whose work may leave all as it was.
+    const bool wasError = e.before.state == STATE_ERROR;
+    if (!sent) {
+        e.outcome = Outcome::NotSent;
+    } else if ((wasError && !action.traits.worksInError) ||
+               (!anythingChanged(e.before, e.after) && !action.traits.mayChangeNothing)) {
+        e.outcome = Outcome::Refused;
+    } else if (!wasError && e.after.state == STATE_ERROR) {
+        e.outcome = Outcome::Failed;
+    }
+    return e;
+}
+
+std::string pendingExpression(const Snapshot& snapshot, bool withEntry) {
+    std::string text;
+    const auto add = [&text](const std::string& token) {
+        if (!text.empty()) text += ' ';
+        text += token;
+    };
+    std::size_t operand = 0;
+    for (const std::string& op : snapshot.operators) {
+        if (op != "(" && operand < snapshot.operands.size()) add(formatFloat(snapshot.operands[operand++]));
+        add(symbolOf(op));
+    }
+    if (withEntry && snapshot.state != STATE_ERROR) add(snapshot.text(Display::Main));
+    return text;
+}
+
+std::string evaluatedExpression(const Snapshot& before) {
+    std::string text = pendingExpression(before, true);
+    const auto open = std::count(before.operators.begin(), before.operators.end(), std::string("("));
+    for (std::ptrdiff_t i = 0; i < open; ++i) text += " )";
+    return text;
+}
+
+std::optional<Phrase> tapeLine(const KeyEvent& e) {
+    if (e.outcome == KeyEvent::Outcome::NotSent || e.outcome == KeyEvent::Outcome::Refused) return std::nullopt;
+    const Snapshot& before = e.before;
+    const Snapshot& after = e.after;
+    if (e.outcome == KeyEvent::Outcome::Failed && e.action->traits.evaluates) {
+        return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error"), {evaluatedExpression(before)});
+    }
+    const std::string& value = after.text(Display::Main);
+    // A key that finished a pending expression says which.
+    const std::string source = before.operators.empty() ? std::string() : evaluatedExpression(before) + " \u2192 ";
+    const auto stored = [&](const char* name, double x) {
+        return tape(CAMBIST_TR("cambist::History", "%1%2 = %3"), {source, name, shownText(x)});
+    };
+    const auto memoryLine = [&](const char* format) { return tape(format, {shownText(after.number), shownText(after.memory)}); };
+
+    switch (e.id()) {
+        case Action::Digit:
+        case Action::Thousand:
+        case Action::Dot:
+        case Action::Del:
+        case Action::Negate:
+        case Action::Clear:
+        case Action::Plus:
+        case Action::Minus:
+        case Action::Multiply:
+        case Action::Divide:
+        case Action::Power:
+        case Action::OpenBracket:
+        case Action::CloseBracket:
+        case Action::AllClear:
+            return std::nullopt;  // the expression line shows them
+        case Action::Equal:
+            return tape(CAMBIST_TR("cambist::History", "%1 = %2"), {evaluatedExpression(before), value});
+        case Action::SetPV: return stored("PV", after.registers.pv);
+        case Action::SetN: return stored("N", after.registers.n);
+        case Action::SetPMT: return stored("PMT", after.registers.pmt);
+        case Action::SetFV: return stored("FV", after.registers.fv);
+        case Action::SetIY: return stored("I/Y", after.registers.iy);
+        case Action::SetY:
+            return tape(CAMBIST_TR("cambist::History", "%1Year = %2"), {source, std::to_string(after.year)});
+        case Action::CalcPV:
+            if (after.cashFlows) {
+                return tape(CAMBIST_TR("cambist::History", "NPV at %1 % = %2"),
+                            {shownText(after.registers.iy), shownText(after.registers.pv)});
+            }
+            return computed(e, CAMBIST_TR("cambist::History", "CPT PV = %1"),
+                            CAMBIST_TR("cambist::History", "CPT PV \u2192 Error"), after.registers.pv);
+        case Action::CalcFV:
+            return computed(e, CAMBIST_TR("cambist::History", "CPT FV = %1"),
+                            CAMBIST_TR("cambist::History", "CPT FV \u2192 Error"), after.registers.fv);
+        case Action::CalcIY:
+            if (after.cashFlows) {
+                return computed(e, CAMBIST_TR("cambist::History", "IRR = %1"),
+                                CAMBIST_TR("cambist::History", "IRR \u2192 Error"), after.registers.iy);
+            }
+            return computed(e, CAMBIST_TR("cambist::History", "CPT I/Y = %1"),
+                            CAMBIST_TR("cambist::History", "CPT I/Y \u2192 Error"), after.registers.iy);
+        case Action::MemoryIn: return memoryLine(CAMBIST_TR("cambist::History", "MS %1 \u2192 M = %2"));
+        case Action::MemoryAdd: return memoryLine(CAMBIST_TR("cambist::History", "M+ %1 \u2192 M = %2"));
+        case Action::MemorySub: return memoryLine(CAMBIST_TR("cambist::History", "M\u2212 %1 \u2192 M = %2"));
+        case Action::MemoryClear: return tape(CAMBIST_TR("cambist::History", "MC \u2192 M = 0"));
+        case Action::MemoryLoad: return tape(CAMBIST_TR("cambist::History", "MR = %1"), {value});
+        case Action::AnswerLoad: return tape(CAMBIST_TR("cambist::History", "ANS = %1"), {value});
+        case Action::Sqrt: return tape(CAMBIST_TR("cambist::History", "\u221A%1 = %2"), {before.text(Display::Main), value});
+        case Action::Percent: return tape(CAMBIST_TR("cambist::History", "%1 % = %2"), {before.text(Display::Main), value});
+        case Action::AddCashFlow: {
+            const std::string amount = shownText(after.number);
+            const std::string first = std::to_string(before.year);
+            if (e.rowsAdded == 1) return tape(CAMBIST_TR("cambist::History", "%1CF+ %2, year %3"), {source, amount, first});
+            if (e.rowsAdded == 0) return tape(CAMBIST_TR("cambist::History", "%1CF+ %2 \u00D7 0"), {source, amount});
+            return tape(CAMBIST_TR("cambist::History", "%1CF+ %2 \u00D7 %3, years %4\u2013%5"),
+                        {source, amount, std::to_string(e.rowsAdded), first, std::to_string(after.newestYear.value_or(0))});
+        }
+        case Action::DelCashFlow:
+            if (after.rows == 1) return tape(CAMBIST_TR("cambist::History", "CF\u2212, 1 row left"));
+            return tape(CAMBIST_TR("cambist::History", "CF\u2212, %1 rows left"), {std::to_string(after.rows)});
+        case Action::ClearFinance: return tape(CAMBIST_TR("cambist::History", "CLR TVM"));
+        case Action::ToggleMode:
+            return tape(after.cashFlows ? CAMBIST_TR("cambist::History", "Mode: Cash flows")
+                                        : CAMBIST_TR("cambist::History", "Mode: TVM"));
+    }
+    return std::nullopt;
+}
+
+Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
+    // With the tape open, its new lines say what happened, result included.
+    if (!newTapeLines.empty()) return {newTapeLines, ". "};
+    std::vector<Phrase> parts;
+    if (e.modeChanged) {
+        parts.push_back(e.after.cashFlows ? said(CAMBIST_TR("cambist::Speech", "Cash flows mode"))
+                                          : said(CAMBIST_TR("cambist::Speech", "TVM mode")));
+    }
+    std::vector<Phrase> changes;
+    switch (e.id()) {
+        case Action::ClearFinance:
+            // Seven displays and the list at once: said as one.
+            changes.push_back(said(CAMBIST_TR("cambist::Speech", "TVM registers, year and cash flows cleared")));
+            break;
+        case Action::Digit:
+        case Action::Thousand:
+        case Action::Dot:
+        case Action::Del:
+        case Action::Negate:
+        case Action::Clear:
+        case Action::Plus:
+        case Action::Minus:
+        case Action::Multiply:
+        case Action::Divide:
+        case Action::Power:
+        case Action::Equal:
+        case Action::OpenBracket:
+        case Action::CloseBracket:
+        case Action::AllClear:
+        case Action::Sqrt:
+        case Action::Percent:
+        case Action::MemoryIn:
+        case Action::MemoryAdd:
+        case Action::MemorySub:
+        case Action::MemoryLoad:
+        case Action::AnswerLoad:
+        case Action::MemoryClear:
+        case Action::SetPV:
+        case Action::SetN:
+        case Action::SetPMT:
+        case Action::SetFV:
+        case Action::SetIY:
+        case Action::CalcPV:
+        case Action::CalcFV:
+        case Action::CalcIY:
+        case Action::AddCashFlow:
+        case Action::DelCashFlow:
+        case Action::SetY:
+        case Action::ToggleMode:
+            changes = spokenChanges(e);
+            break;
+    }
+    parts.insert(parts.end(), changes.begin(), changes.end());
+    return {parts, ", "};
+}
+
+std::string fillPlaces(std::string_view format, const std::vector<std::string>& args) {
+    std::string text;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        const std::size_t place = static_cast<std::size_t>(next - '1');
+        if (format[i] == '%' && next >= '1' && next <= '9' && place < args.size()) {
+            text += args[place];
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace cambist

@@ -1,0 +1,37 @@
+#include "NpvProfileModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <bit>
+#include <cstdint>
+
+#include "RateSearch.h"
+
+namespace cambist {
+
+bool NpvProfileInput::operator==(const NpvProfileInput& other) const {
+    const auto sameRow = [](const CashFlowEntry& a, const CashFlowEntry& b) {
+        return a.year() == b.year() && 
+               std::bit_cast<std::uint64_t>(a.amount()) == std::bit_cast<std::uint64_t>(b.amount());
+    };
+    return lowestRate == other.lowestRate && highestRate == other.highestRate &&
+           std::equal(flows.begin(), flows.end(), other.flows.begin(), other.flows.end(), sameRow);
+}
+
+NpvProfileResult computeNpvProfile(const NpvProfileInput& input) {
+    NpvProfileResult result;
+    result.emptyList = input.flows.empty();
+    if (result.emptyList) return result;
+    result.profile = npvProfile(input.flows, input.lowestRate, input.highestRate, NpvProfileResult::kSteps);
+    result.irr = internalRate(input.flows);
+    const auto& roots = result.profile.roots;
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        if (result.irr && std::fabs(roots[k] - *result.irr) < kSameRateTolerance) result.irrRoot = k;
+    }
+    result.rootOutsideKeyRange = std::any_of(roots.begin(), roots.end(), [](double r) {
+        return r <= kRateSearchLowest || r >= kRateSearchHighest;
+    });
+    return result;
+}
+
+}  // namespace cambist
