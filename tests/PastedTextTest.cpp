@@ -124,3 +124,44 @@ TEST(PastedText, TheLengthIsCheckedBeforeAnythingIsRead) {
 
 }  // namespace
 }  // namespace cambist
+
+namespace cambist {
+namespace {
+
+// Each reason a paste is refused, for the text that shows it; the window
+// says the reason, so the reader must name the right one.
+TEST(PastedText, EachRefusalNamesItsReason) {
+    const std::string tooLong(kMaxPastedLength + 1, '7');
+    struct Case {
+        const char* text;
+        bool commaLocale;
+        PasteRefusal reason;
+    };
+    const Case cases[] = {
+        {"1234567890123", false, PasteRefusal::TooManyDigits},
+        {"0.0000000000001", false, PasteRefusal::TooManyDigits},
+        {"12a", false, PasteRefusal::UnknownCharacter},
+        {"1,5", false, PasteRefusal::UnknownCharacter},
+        {"3.14.15", false, PasteRefusal::SecondPoint},
+        {".", false, PasteRefusal::PointWithoutDigit},
+        {"1.000,5", true, PasteRefusal::PointAndComma},
+        {"2 3", false, PasteRefusal::NumberAfterNumber},
+        {"(2)3", false, PasteRefusal::NumberAfterNumber},
+        {"2(3)", false, PasteRefusal::BracketAfterNumber},
+        {"2 ++ 3", false, PasteRefusal::TwoOperators},
+        {"--5", false, PasteRefusal::TwoOperators},
+        {"2 + )", false, PasteRefusal::BracketAfterOperator},
+        {"2+=", false, PasteRefusal::EqualsAfterOperator},
+        {"2 * -", false, PasteRefusal::SignWithoutNumber},
+        {tooLong.c_str(), false, PasteRefusal::TooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text).substr(0, 20));
+        const PastedKeys keys = keysForPastedText(c.text, c.commaLocale);
+        EXPECT_EQ(keys.refusal, c.reason);
+        EXPECT_TRUE(keys.presses.empty());
+    }
+}
+
+}  // namespace
+}  // namespace cambist

@@ -1,0 +1,142 @@
+// The worksheets' models: what each shows, its totals, and every reason it
+// gives for having no answer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "AmortizationSchedule.h"
+#include "NpvProfileModel.h"
+#include "TvmSolverModel.h"
+
+namespace cambist {
+namespace {
+
+using Failure = SolvedRegister::Failure;
+
+std::vector<CashFlowEntry> flows(std::initializer_list<std::pair<std::int32_t, double>> rows) {
+    std::vector<CashFlowEntry> list;
+    for (const auto& [year, amount] : rows) list.push_back(CashFlowEntry::withYear(year, amount));
+    return list;
+}
+
+TEST(TvmSolverModel, EachRegisterOrWhyItHasNone) {
+    struct Case {
+        const char* what;
+        TvmRegisters registers;
+        TvmRegister which;
+        Failure failure;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"a loan's payment", {.n = 360, .iy = 0.5, .pv = 200000, .fv = 0}, TvmRegister::PMT, Failure::None, "-1199.10105031"},
+        {"no payment over no periods", {.n = 0, .iy = 0.5, .pv = 200000, .fv = 0}, TvmRegister::PMT, Failure::NoSolution, ""},
+        {"a payment below the interest never repays", {.iy = 5, .pv = 1000, .pmt = -50}, TvmRegister::N, Failure::NoSolution, ""},
+        {"no rate in the searched range", {.n = 1, .pv = 100, .fv = -300}, TvmRegister::IY, Failure::NoRateInSearchRange, ""},
+        {"no rate when PV and FV are zero", {.n = 10, .pmt = -100}, TvmRegister::IY, Failure::NoRateInSearchRange, ""},
+        {"a value no key could type", {.n = 1, .iy = 5, .pmt = 0, .fv = -1e300}, TvmRegister::PV, Failure::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TvmSolverModel model;
+        ASSERT_TRUE(model.follow(c.registers));
+        const SolvedRegister& solved = model.solved(c.which);
+        EXPECT_EQ(solved.failure, c.failure);
+        EXPECT_EQ(solved.value.has_value(), c.failure == Failure::None);
+        EXPECT_EQ(solved.typed, c.typed);
+    }
+}
+
+TEST(TvmSolverModel, SolvesAgainOnlyWhenTheRegistersChange) {
+    TvmSolverModel model;
+    const TvmRegisters r{.n = 10, .iy = 5, .pmt = -100};
+    EXPECT_TRUE(model.follow(r));
+    EXPECT_FALSE(model.follow(r));
+    EXPECT_TRUE(model.follow({.n = 11, .iy = 5, .pmt = -100}));
+}
+
+TEST(AmortizationSchedule, TheTotalsRowSumsEveryPeriod) {
+    AmortizationSchedule schedule;
+    schedule.follow({.n = 12, .iy = 1, .pv = 1000, .pmt = -88.848789});
+    ASSERT_EQ(schedule.periods(), 12);
+    ASSERT_EQ(schedule.rowCount(), 13);
+    EXPECT_FALSE(schedule.isTotalsRow(11));
+    ASSERT_TRUE(schedule.isTotalsRow(12));
+    double payment = 0, interest = 0, principal = 0;
+    for (int row = 0; row < 12; ++row) {
+        const Amortization a = schedule.row(row);
+        payment += a.payment;
+        interest += a.interest;
+        principal += a.principal;
+    }
+    const Amortization total = schedule.row(12);
+    EXPECT_NEAR(total.payment, payment, 1e-9);
+    EXPECT_NEAR(total.interest, interest, 1e-9);
+    EXPECT_NEAR(total.principal, principal, 1e-9);
+    EXPECT_NEAR(total.payment, -88.848789 * 12, 1e-9);
+    EXPECT_NEAR(total.balance, schedule.row(11).balance, 1e-9) << "the balance after the last period";
+    EXPECT_NEAR(total.principal, 1000 - total.balance, 1e-9);
+}
+
+TEST(AmortizationSchedule, NoScheduleForPeriodsItCannotShow) {
+    for (const double n : {0.0, 0.5, -3.0, 1'000'001.0, std::nan(""), double(INFINITY)}) {
+        SCOPED_TRACE(n);
+        AmortizationSchedule schedule;
+        schedule.follow({.n = n, .iy = 1, .pv = 1000, .pmt = -100});
+        EXPECT_EQ(schedule.periods(), 0);
+        EXPECT_EQ(schedule.rowCount(), 0);
+        EXPECT_FALSE(schedule.range(1, 1).has_value());
+    }
+    AmortizationSchedule schedule;
+    schedule.follow({.n = 12.9, .iy = 1, .pv = 1000, .pmt = -100});
+    EXPECT_EQ(schedule.periods(), 12) << "whole periods of N";
+    EXPECT_FALSE(schedule.range(3, 2).has_value());
+    EXPECT_FALSE(schedule.range(0, 2).has_value());
+    EXPECT_FALSE(schedule.range(1, 13).has_value());
+    EXPECT_TRUE(schedule.range(1, 12).has_value());
+    EXPECT_FALSE(schedule.follow({.n = 12.9, .iy = 1, .pv = 1000, .pmt = -100})) << "the same registers";
+}
+
+TEST(NpvProfileModel, WhatTheRootsSayOfTheIrrKey) {
+    struct Case {
+        const char* what;
+        std::vector<CashFlowEntry> list;
+        std::size_t roots;
+        bool irr;
+        std::optional<std::size_t> irrRoot;
+        bool outside;
+    };
+    const Case cases[] = {
+        {"one root, the key's", flows({{0, -100}, {1, 150}}), 1, true, 0, false},
+        {"two roots, the key finds the higher", flows({{0, -100}, {1, 270}, {2, -176}}), 2, true, 1, false},
+        {"roots outside the key's range", flows({{0, -100}, {1, 330}, {2, -200}}), 2, false, std::nullopt, true},
+        {"no root", flows({{-1, 100}}), 0, false, std::nullopt, false},
+        {"calendar years", flows({{2024, -1000}, {2025, 1100}}), 1, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NpvProfileResult result = computeNpvProfile({c.list, -50, 200});
+        EXPECT_FALSE(result.emptyList);
+        EXPECT_EQ(result.profile.roots.size(), c.roots);
+        EXPECT_EQ(result.irr.has_value(), c.irr);
+        EXPECT_EQ(result.irrRoot, c.irrRoot);
+        EXPECT_EQ(result.rootOutsideKeyRange, c.outside);
+        EXPECT_EQ(result.profile.rates.size(), std::size_t{NpvProfileResult::kSteps + 1});
+        for (const double value : result.profile.values) EXPECT_FALSE(std::isinf(value));
+    }
+    EXPECT_TRUE(computeNpvProfile({}).emptyList);
+}
+
+// The curve of a list at calendar years is its NPV to the earliest year, so
+// it stays in range, and it agrees with the NPV to year 0 times (1+i)^2024.
+TEST(NpvProfileModel, TheCurveIsDiscountedToTheEarliestYear) {
+    const auto list = flows({{2024, -1000}, {2025, 300}, {2026, 300}, {2027, 300}, {2028, 300}});
+    const NpvProfileResult result = computeNpvProfile({list, 0, 20});
+    const auto shiftedToZero = flows({{0, -1000}, {1, 300}, {2, 300}, {3, 300}, {4, 300}});
+    for (std::size_t k = 0; k < result.profile.rates.size(); k += 50) {
+        EXPECT_NEAR(result.profile.values[k], netPresentValue(shiftedToZero, result.profile.rates[k]), 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace cambist
