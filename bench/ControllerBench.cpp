@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NpvProfileModel.h"
 #include "RecordingWindow.h"
 
 namespace cambist {
@@ -96,6 +97,18 @@ void BM_CalcIYCashFlows(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(calculator.controller().cashFlows().size());
 }
 BENCHMARK(BM_CalcIYCashFlows)->Arg(5)->Arg(1000)->Arg(MAX_CASH_FLOW_ROWS)->Unit(benchmark::kMillisecond);
+
+// The NPV profile sheet's whole computation (401 samples, the roots, the
+// IRR key's answer), which the window runs off the GUI thread for a long list.
+void BM_NpvProfile(benchmark::State& state) {
+    RecordedCalculator calculator;
+    fillCashFlows(calculator, state.range(0));
+    const auto list = calculator.controller().cashFlows();
+    const NpvProfileInput input{{list.begin(), list.end()}, -50, 200};
+    for (auto _ : state) benchmark::DoNotOptimize(computeNpvProfile(input));
+    state.counters["rows"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_NpvProfile)->Arg(1000)->Arg(MAX_CASH_FLOW_ROWS)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cambist

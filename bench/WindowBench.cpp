@@ -11,6 +11,8 @@
 #include "CalculatorWindow.h"
 #include "KeyCatalogue.h"
 #include "PastedText.h"
+#include "WorksheetRegistry.h"
+#include "Worksheets.h"
 
 namespace {
 
@@ -58,6 +60,59 @@ void BM_WindowIrrFullList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowIrrFullList)->Unit(benchmark::kMillisecond);
+
+// A full cash-flow list with every worksheet open: a digit must not wait
+// for the sheets (they recompute only when their input changed), and an
+// append answers at once while the NPV profile of the new list is computed
+// away from the keys.
+void openEverySheetOnAFullList(cambist::CalculatorWindow& window) {
+    window.show();
+    const std::string returns = std::to_string(cambist::MAX_CASH_FLOW_ROWS - 2);
+    clickKeys(window, "toggleSimpleComplex 1000 negate addCashFlow " + returns + " setN 2000 / " + returns +
+                          " addCashFlow 360 setN 0.5 setIY");
+    for (const cambist::WorksheetKind& kind : cambist::worksheetKinds()) window.showWorksheet(kind.id);
+    auto* profile = qobject_cast<cambist::NpvProfileSheet*>(window.worksheet("npv"));
+    while (profile->isComputing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents();
+}
+
+void BM_WindowDigitWithEverySheetOpen(benchmark::State& state) {
+    cambist::CalculatorWindow window;
+    openEverySheetOnAFullList(window);
+    QPushButton* digit = key(window, "digit7");
+    QPushButton* clear = key(window, "clearPressed");
+    for (auto _ : state) {
+        digit->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        clear->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = cambist::MAX_CASH_FLOW_ROWS - 1;
+}
+BENCHMARK(BM_WindowDigitWithEverySheetOpen)->Unit(benchmark::kMillisecond);
+
+// The list's last row removed and appended again: the calculator answers,
+// and the profile starts computing off the GUI thread.
+void BM_WindowAppendWithEverySheetOpen(benchmark::State& state) {
+    cambist::CalculatorWindow window;
+    openEverySheetOnAFullList(window);
+    auto* profile = qobject_cast<cambist::NpvProfileSheet*>(window.worksheet("npv"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        key(window, "buttonNCFY")->click();
+        QApplication::processEvents();
+        while (profile->isComputing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        clickKeys(window, "1 setN 33");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        key(window, "buttonCFY")->click();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = cambist::MAX_CASH_FLOW_ROWS - 1;
+}
+BENCHMARK(BM_WindowAppendWithEverySheetOpen)->Unit(benchmark::kMillisecond);
 
 // Paste of the longest text the window accepts (an expression of 1,000
 // characters), and of texts it refuses: one just past the bound and 100 MB.

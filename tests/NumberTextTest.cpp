@@ -120,9 +120,6 @@ TEST(NumberText, LargestDoublesFormatWhole) {
     EXPECT_EQ(fixedZeroText(-0.0), "-0");
 }
 
-// A Qt application adopts the user's locale at start-up. Under a comma-decimal
-// locale printf writes "1,500000" and strtod stops at the point; the number
-// texts must not change.
 TEST(TypeableText, RoundsToTwelveDigitsAsTheEntryCountsThem) {
     const struct { double x; const char* text; } cases[] = {
         {-1199.1010503, "-1199.1010503"},
@@ -142,6 +139,9 @@ TEST(TypeableText, RoundsToTwelveDigitsAsTheEntryCountsThem) {
     EXPECT_FALSE(typeableText(std::numeric_limits<double>::infinity(), 12).has_value());
 }
 
+// A Qt application adopts the user's locale at start-up. Under a comma-decimal
+// locale printf writes "1,500000" and strtod stops at the point; the number
+// texts must not change.
 TEST(NumberText, SameTextsUnderACommaDecimalLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)

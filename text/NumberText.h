@@ -34,10 +34,11 @@ std::string formatFloatWithMinDp(double x, int n);
 // number reads as 0.
 double delDigitFromFloat(double x, int n);
 
-// x as digits a person could type: rounded to at most maxDigits significant
-// digits, in fixed notation, without trailing zeros ("-1199.10105",
-// "0.000123456789"). None when x is not finite or its whole part alone needs
-// more than maxDigits digits.
+// x as digits a person could type: rounded to at most maxDigits digits as
+// the entry counts them (the whole digits, at least the 0 of "0.5", and the
+// decimals), in fixed notation, without trailing zeros ("-1199.10105",
+// 0.000123456789012 gives "0.00012345679"). None when x is not finite or its
+// whole part alone needs more than maxDigits digits.
 std::optional<std::string> typeableText(double x, int maxDigits);
 
 }  // namespace cambist
