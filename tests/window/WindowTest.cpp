@@ -717,6 +717,21 @@ private slots:
         QCOMPARE(sheet->roots(), QStringList());
     }
 
+    // A long list's profile is computed beside the keys: the sheet says so,
+    // the keys answer meanwhile, and the result arrives by itself.
+    void theNpvProfileOfALongListNeverHoldsAKey() {
+        click(QStringLiteral("toggleSimpleComplex 1000 negate addCashFlow 6000 setN 1 addCashFlow"));
+        QTest::keyClick(window.get(), Qt::Key_3, Qt::ControlModifier);
+        auto* sheet = qobject_cast<NpvProfileSheet*>(window->worksheet("npv"));
+        QVERIFY(sheet && sheet->isComputing());
+        QVERIFY(sheet->verdict().startsWith(QStringLiteral("Computing the profile of 6001 cash flows")));
+        click(QStringLiteral("7"));
+        QCOMPARE(display("number_display"), QStringLiteral("7"));
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet->isComputing(), 10000);
+        QVERIFY(sheet->verdict().contains(QStringLiteral("The IRR key gives")));
+        QCOMPARE(sheet->roots().size(), 1);
+    }
+
 private:
     static QString strokesFirstLabel(const KeySpec& spec) { return spec.strokes.front().label(); }
 };
