@@ -32,49 +32,59 @@ double npvFromEarliestYear(std::span<const CashFlowEntry> flows, double iy, doub
 // A product that is zero or NaN counts as no sign change.
 bool signChanges(double end, double mid) { return end * mid < 0; }
 
-// The list as a polynomial in v = 1 / (1 + i): the amounts of each year
-// summed, at their distance from the earliest year, so one value costs one
-// multiplication and one addition a year (Horner's rule, from the latest
-// year back), and pow only where years are not consecutive.
-class DiscountPolynomial {
+// The list as sums of each year's amounts at their distance t from the
+// earliest year, valued at a rate as sum(amount * v^t), v = 1 / (1 + i).
+// v^t is exp(-t * log1p(i)), which keeps its digits where pow(1 + i, t)
+// would amplify the rounding of 1 + i by t (a 60,000-year list at 0.001 %
+// loses five digits that way). The exponential is taken afresh at every gap
+// between years and every kAnchorEvery consecutive years; between, one
+// multiplication by v a year keeps the cost of a value near one
+// multiplication and one addition a year. The sum is compensated
+// (Neumaier), so tens of thousands of terms add up to the last digit.
+class DiscountedYears {
 public:
-    explicit DiscountPolynomial(std::span<const CashFlowEntry> flows) {
+    explicit DiscountedYears(std::span<const CashFlowEntry> flows) {
         std::map<std::int32_t, double> byYear;
         for (const CashFlowEntry& flow : flows) {
             byYear[flow.year()] += flow.amount();
             anyAmount_ = anyAmount_ || flow.amount() != 0;
         }
         terms_.reserve(byYear.size());
-        for (auto it = byYear.begin(); it != byYear.end(); ++it) {
-            const auto next = std::next(it);
+        const std::int64_t earliest = byYear.empty() ? 0 : byYear.begin()->first;
+        for (const auto& [year, amount] : byYear) {
             // Differences of 32-bit years, taken in 64 bits.
-            const double gap = next == byYear.end()
-                                   ? 0.0
-                                   : static_cast<double>(static_cast<std::int64_t>(next->first) - it->first);
-            terms_.push_back({it->second, gap});
+            terms_.push_back({amount, static_cast<double>(static_cast<std::int64_t>(year) - earliest)});
         }
     }
 
-    // The value at iy percent, to the earliest year; NaN when the earliest
-    // year's amounts sum to zero and every later term vanished.
+    // The value at iy percent (above -100), to the earliest year; NaN when
+    // the earliest year's amounts sum to zero and every later term vanished.
     double operator()(double iy) const {
         if (terms_.empty()) return 0;
-        const double v = 1 / (iy / 100 + 1);
-        double value = terms_.back().amount;
-        double tail = 0;  // the later years' value, to the earliest year
-        for (std::size_t k = terms_.size() - 1; k-- > 0;) {
-            const double gap = terms_[k].gapToNext;
-            tail = value * (gap == 1 ? v : std::pow(v, gap));
-            value = terms_[k].amount + tail;
+        const double rate = std::log1p(iy / 100);
+        const double v = std::exp(-rate);
+        double sum = 0;
+        double lost = 0;  // what the additions rounded away
+        double power = 1;
+        for (std::size_t k = 1; k < terms_.size(); ++k) {
+            const bool consecutive = terms_[k].t == terms_[k - 1].t + 1;
+            power = consecutive && k % kAnchorEvery != 0 ? power * v : std::exp(-terms_[k].t * rate);
+            const double term = terms_[k].amount * power;
+            const double next = sum + term;
+            lost += std::fabs(sum) >= std::fabs(term) ? (sum - next) + term : (term - next) + sum;
+            sum = next;
         }
-        if (terms_.front().amount == 0 && tail == 0 && anyAmount_) return std::nan("");
-        return value;
+        const double later = sum + lost;
+        const double first = terms_.front().amount;
+        if (first == 0 && later == 0 && anyAmount_) return std::nan("");
+        return first + later;
     }
 
 private:
+    static constexpr std::size_t kAnchorEvery = 256;
     struct Term {
         double amount;
-        double gapToNext;  // years to the next term; 0 for the last
+        double t;  // years after the earliest
     };
     std::vector<Term> terms_;
     bool anyAmount_ = false;
@@ -108,7 +118,7 @@ std::optional<double> internalRate(std::span<const CashFlowEntry> flows) {
 NpvProfile npvProfile(std::span<const CashFlowEntry> flows, double lo, double hi, int steps) {
     NpvProfile profile;
     if (flows.empty() || steps < 1 || !(lo > -100) || !(hi > lo)) return profile;
-    const DiscountPolynomial value(flows);
+    const DiscountedYears value(flows);
     const auto count = static_cast<std::size_t>(steps) + 1;
     profile.rates.reserve(count);
     profile.values.reserve(count);

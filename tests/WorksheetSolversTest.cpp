@@ -127,3 +127,70 @@ TEST(NpvProfile, RootsOfTheListsOfTheCashFlowPart) {
 
 }  // namespace
 }  // namespace cambist
+
+namespace cambist {
+namespace {
+
+// The profile's samples (the NPV to the list's earliest year, summed year by
+// year) and its roots, against tools/npv-reference.py: mpmath at 40 digits,
+// run once, on the same doubles. A 60,000-row list over tiny, small, large
+// and negative rates, and a list at calendar years with a gap.
+TEST(NpvProfile, AgreesWithFortyDigitArithmetic) {
+    std::vector<CashFlowEntry> longList{CashFlowEntry::withYear(0, -1000)};
+    for (std::int32_t year = 1; year < 60000; ++year) longList.push_back(CashFlowEntry::withYear(year, 2000.0 / 59999.0));
+    std::vector<CashFlowEntry> calendar{CashFlowEntry::withYear(2024, -1000)};
+    for (std::int32_t year = 2025; year < 2035; ++year) calendar.push_back(CashFlowEntry::withYear(year, 150));
+    calendar.push_back(CashFlowEntry::withYear(2042, 300));
+
+    struct Case {
+        const std::vector<CashFlowEntry>* list;
+        double rate;
+        double reference;
+    };
+    const Case cases[] = {
+        {&longList, 1e-9, 999.99940000012013849},
+        {&longList, 0.001, 503.96249719744208325},
+        {&longList, 5, -999.33332222203703391},
+        {&longList, 50, -999.93333222220370339},
+        {&longList, 1000, -999.99666661111018517},
+        {&longList, -0.001, 1740.3991584822566846},
+        {&calendar, 1e-9, 799.99999986350000001},
+        {&calendar, 0.001, 799.86350842955077095},
+        {&calendar, 5, 282.91643583796685928},
+        {&calendar, 50, -704.99946712937012477},
+        {&calendar, 1000, -985.00000000057831488},
+        {&calendar, -0.001, 800.13650843044927096},
+        {&calendar, -60, 4367957504.301071167},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.list->size() << " rows at " << c.rate << " %");
+        // The first sample of a profile is at its lowest rate.
+        const double value = npvProfile(*c.list, c.rate, c.rate + 1, 1).values.front();
+        EXPECT_NEAR(value, c.reference, 1e-12 * std::max(1.0, std::fabs(c.reference)));
+        if (std::fabs(c.reference) < 1e6) EXPECT_EQ(formatFloat(value), formatFloat(c.reference)) << "the shown digits";
+    }
+    const auto longRoots = npvProfile(longList, 0, 1, 400).roots;
+    ASSERT_EQ(longRoots.size(), 1u);
+    EXPECT_NEAR(longRoots[0], 0.0026560605542421328857, EPSILON) << "refined to the searches' width";
+    const auto calendarRoots = npvProfile(calendar, 0, 20, 400).roots;
+    ASSERT_EQ(calendarRoots.size(), 1u);
+    EXPECT_NEAR(calendarRoots[0], 9.5076854594997680632, EPSILON);
+    // Past the doubles (2.5^59999) there is no sample, and no root is made up.
+    const NpvProfile far = npvProfile(longList, -60, -59, 1);
+    EXPECT_TRUE(std::isnan(far.values.front()));
+    EXPECT_TRUE(far.roots.empty());
+}
+
+// Two roots a tenth of a percent apart: (g - 1.1)(g - 1.101) / g^2 is the
+// list 1, -2.201, 1.2111, with roots at exactly 10 % and 10.1 %. Samples
+// finer than their distance find both.
+TEST(NpvProfile, FindsRootsCloseTogether) {
+    const auto list = flows({{0, 1}, {1, -2.201}, {2, 1.2111}});
+    const auto roots = npvProfile(list, 9, 11, 400).roots;
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_NEAR(roots[0], 10, 1e-9);
+    EXPECT_NEAR(roots[1], 10.1, 1e-9);
+}
+
+}  // namespace
+}  // namespace cambist
