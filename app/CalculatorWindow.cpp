@@ -26,6 +26,7 @@
 #include "KeyCatalogue.h"
 #include "PastedText.h"
 #include "TapePane.h"
+#include "Translations.h"
 #include "WorksheetHost.h"
 #include "WorksheetRegistry.h"
 
@@ -96,6 +97,8 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
         raise();
         activateWindow();
     });
+    connect(worksheets_, &WorksheetHost::statusChanged, this,
+            [this](const QString& message) { announcer_->announce(message); });
     buildMenus();
     showMode();
     // Small enough for a 1920 x 1080 screen at 200 % (960 x 540, less the

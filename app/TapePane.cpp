@@ -1,16 +1,12 @@
 #include "TapePane.h"
 
-#include <QCoreApplication>
+#include "Translations.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace cambist {
-
-QString translated(const Phrase& phrase) {
-    const QString format = QCoreApplication::translate(phrase.context, phrase.format);
-    return QString::fromStdString(fillPlaces(format.toStdString(), phrase.args));
-}
 
 TapePane::TapePane(const History& history, QWidget* parent)
     : QDockWidget(tr("Tape"), parent), history_(history) {

@@ -31,7 +31,4 @@ private:
     std::size_t followed_ = 0;  // History::appended() when the pane last caught up
 };
 
-// A tape line in the user's language; any text of core's likewise.
-QString translated(const Phrase& phrase);
-
 }  // namespace cambist

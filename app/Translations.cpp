@@ -23,4 +23,9 @@ bool installTranslations(QCoreApplication& application, const QLocale& locale) {
     return false;
 }
 
+QString translated(const Phrase& phrase) {
+    const QString format = QCoreApplication::translate(phrase.context, phrase.format);
+    return QString::fromStdString(fillPlaces(format.toStdString(), phrase.args));
+}
+
 }  // namespace cambist

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
+
+#include "Phrase.h"
 
 class QCoreApplication;
 
@@ -12,5 +15,9 @@ namespace cambist {
 // Installs the translators for locale; a language with no translation
 // leaves the English texts. Answers whether Cambist's own was found.
 bool installTranslations(QCoreApplication& application, const QLocale& locale = QLocale());
+
+// A text of core's (a tape line, what a screen reader hears) in the user's
+// language, its numbers as they are.
+QString translated(const Phrase& phrase);
 
 }  // namespace cambist

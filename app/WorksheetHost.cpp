@@ -27,6 +27,7 @@ void WorksheetHost::open(const WorksheetKind& kind) {
         sheet = kind.make(window_);
         // What a sheet computes reaches the calculator as typed keys.
         connect(sheet, &Worksheet::useValue, this, &WorksheetHost::useValue);
+        connect(sheet, &Worksheet::statusChanged, this, &WorksheetHost::statusChanged);
         sheet->setWindowFlag(Qt::Window);
         sheet->setWindowIcon(window_->windowIcon());
         sheet->resize(kind.size);

@@ -33,6 +33,8 @@ public:
 signals:
     // A sheet's value, to be typed into the calculator as keys.
     void useValue(const QString& text);
+    // A sheet's status, for a screen reader.
+    void statusChanged(const QString& message);
 
 private:
     QWidget* window_;

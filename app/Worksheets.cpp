@@ -221,7 +221,7 @@ void AmortizationSheet::follow(const CalController& controller) {
     // registers that did not change leave everything as it is.
     const int selected = table_->currentIndex().isValid() ? table_->currentIndex().row() : -1;
     const int scrolled = table_->verticalScrollBar()->value();
-    if (!model_.follow(registers) && !status_->text().isEmpty()) return;
+    if (!model_.follow(registers)) return;
     const AmortizationSchedule& schedule = model_.schedule();
     const int periods = schedule.periods();
     if (selected >= 0 && selected < schedule.rowCount()) table_->selectRow(selected);
@@ -270,8 +270,6 @@ void AmortizationSheet::showRange() {
               tr("payments %1, interest %2, principal %3, balance %4")
                   .arg(shown(a->payment), shown(a->interest), shown(a->principal), shown(a->balance)));
 }
-
-QString AmortizationSheet::statusText() const { return status_->text(); }
 
 QString AmortizationSheet::rangeText() const { return range_->text(); }
 
@@ -350,7 +348,7 @@ NpvProfileSheet::NpvProfileSheet(QWidget* parent) : Worksheet(parent) {
         if (running_ == input_) {
             computing_ = false;
             show(input_, result);
-            emit computingChanged(false);
+            emit statusChanged(tr("NPV profile ready: %1").arg(verdict()));
         } else {
             recompute();
         }
@@ -365,13 +363,7 @@ NpvProfileSheet::~NpvProfileSheet() {
 
 void NpvProfileSheet::follow(const CalController& controller) {
     const auto list = controller.cashFlows();
-    const bool same = followed_ && std::equal(list.begin(), list.end(), input_.flows.begin(), input_.flows.end(),
-                                              [](const CashFlowEntry& a, const CashFlowEntry& b) {
-                                                  return a.year() == b.year() &&
-                                                         std::bit_cast<std::uint64_t>(a.amount()) ==
-                                                             std::bit_cast<std::uint64_t>(b.amount());
-                                              });
-    if (same) return;
+    if (followed_ && sameFlows(list, input_.flows)) return;
     followed_ = true;
     input_.flows.assign(list.begin(), list.end());
     recompute();
@@ -390,14 +382,13 @@ void NpvProfileSheet::recompute() {
         show(input_, computeNpvProfile(input_));
         return;
     }
-    const bool wasComputing = computing_;
     computing_ = true;
     roots_->clear();
     showValue(verdict_, tr("NPV profile"),
               tr("Computing the profile of %1 cash flows\u2026").arg(input_.flows.size()));
+    emit statusChanged(verdict());
     running_ = input_;
     watcher_->setFuture(QtConcurrent::run([input = input_] { return computeNpvProfile(input); }));
-    if (!wasComputing) emit computingChanged(true);
 }
 
 void NpvProfileSheet::show(const NpvProfileInput& input, const NpvProfileResult& result) {

@@ -35,6 +35,9 @@ public:
 
 signals:
     void useValue(const QString& text);
+    // Something changed that the user did not just do (a long computation
+    // started or ended), for a screen reader.
+    void statusChanged(const QString& message);
 };
 
 // Each register's value that balances the other four, with a Use button.
@@ -62,7 +65,6 @@ class AmortizationModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    static constexpr int kMaxPeriods = AmortizationSchedule::kMaxPeriods;
     // Answers whether the registers changed the schedule.
     bool follow(const TvmRegisters& registers);
     const AmortizationSchedule& schedule() const { return schedule_; }
@@ -86,7 +88,6 @@ public:
     explicit AmortizationSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
     const AmortizationModel& model() const { return model_; }
-    QString statusText() const;
     QString rangeText() const;
     void setRange(int first, int last);
 
@@ -115,10 +116,6 @@ public:
     bool hasChart() const { return chart_ != nullptr; }
     bool isComputing() const { return computing_; }
     void setRange(double lo, double hi);
-
-signals:
-    // The sheet started or finished a computation away from the keys.
-    void computingChanged(bool computing);
 
 private:
     void recompute();

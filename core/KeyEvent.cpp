@@ -102,8 +102,6 @@ std::vector<Phrase> spokenChanges(const KeyEvent& e) {
 
 }  // namespace
 
-std::string Phrase::text() const { return fillPlaces(format, args); }
-
 Snapshot Snapshot::of(const CalController& controller) {
     Snapshot s{};
     s.state = controller.entryState();
@@ -307,21 +305,6 @@ Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
     }
     parts.insert(parts.end(), changes.begin(), changes.end());
     return {parts, ", "};
-}
-
-std::string fillPlaces(std::string_view format, const std::vector<std::string>& args) {
-    std::string text;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
-        const std::size_t place = static_cast<std::size_t>(next - '1');
-        if (format[i] == '%' && next >= '1' && next <= '9' && place < args.size()) {
-            text += args[place];
-            ++i;
-        } else {
-            text += format[i];
-        }
-    }
-    return text;
 }
 
 }  // namespace cambist

@@ -970,6 +970,10 @@
         <source>A rate lies outside %1 to %2 %, where the IRR key does not search.</source>
         <translation>Ein Zinssatz liegt außerhalb von %1 bis %2 %, wo die IRR-Taste nicht sucht.</translation>
     </message>
+    <message>
+        <source>NPV profile ready: %1</source>
+        <translation>Kapitalwertprofil fertig: %1</translation>
+    </message>
 </context>
 <context>
     <name>cambist::Speech</name>

@@ -9,13 +9,14 @@
 
 namespace cambist {
 
+bool sameFlows(std::span<const CashFlowEntry> a, std::span<const CashFlowEntry> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CashFlowEntry& x, const CashFlowEntry& y) {
+        return x.year() == y.year() && std::bit_cast<std::uint64_t>(x.amount()) == std::bit_cast<std::uint64_t>(y.amount());
+    });
+}
+
 bool NpvProfileInput::operator==(const NpvProfileInput& other) const {
-    const auto sameRow = [](const CashFlowEntry& a, const CashFlowEntry& b) {
-        return a.year() == b.year() && 
-               std::bit_cast<std::uint64_t>(a.amount()) == std::bit_cast<std::uint64_t>(b.amount());
-    };
-    return lowestRate == other.lowestRate && highestRate == other.highestRate &&
-           std::equal(flows.begin(), flows.end(), other.flows.begin(), other.flows.end(), sameRow);
+    return lowestRate == other.lowestRate && highestRate == other.highestRate && sameFlows(flows, other.flows);
 }
 
 NpvProfileResult computeNpvProfile(const NpvProfileInput& input) {

@@ -15,6 +15,9 @@
 
 namespace cambist {
 
+// Whether two lists hold the same rows, amounts compared bit for bit.
+bool sameFlows(std::span<const CashFlowEntry> a, std::span<const CashFlowEntry> b);
+
 struct NpvProfileInput {
     std::vector<CashFlowEntry> flows;
     double lowestRate = -50;

@@ -729,6 +729,8 @@ private slots:
         QCOMPARE(display("number_display"), QStringLiteral("7"));
         QTRY_VERIFY_WITH_TIMEOUT(!sheet->isComputing(), 10000);
         QVERIFY(sheet->verdict().contains(QStringLiteral("The IRR key gives")));
+        QVERIFY2(window->lastAnnouncement().startsWith(QStringLiteral("NPV profile ready: ")),
+                 "a screen reader is told the profile arrived");
         QCOMPARE(sheet->roots().size(), 1);
     }
 
