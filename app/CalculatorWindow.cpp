@@ -24,6 +24,8 @@
 #include "CalController.h"
 #include "HelpDialog.h"
 #include "KeyCatalogue.h"
+#include "KeyEvent.h"
+#include "NumberText.h"
 #include "PastedText.h"
 #include "TapePane.h"
 #include "Translations.h"
@@ -151,13 +153,17 @@ void CalculatorWindow::addKey(const KeySpec& spec) {
     }
     keys_.insert(QLatin1String(spec.objectName), key);
     const QString name = QLatin1String(spec.objectName);
-    if (key.action->id == Action::ToggleMode) {
-        // The mode key is a check box: whatever switches it (a click, the
-        // keyboard, an assistive tool's toggle) switches the mode, and
-        // showMode sets it back to the controller's mode.
+    if (key.action->id == Action::ToggleMode || key.action->id == Action::ToggleBGN) {
+        // The mode and timing keys are check boxes: whatever switches one (a
+        // click, the keyboard, an assistive tool's toggle) switches the
+        // setting, and showMode sets it back to the controller's.
         button->setCheckable(true);
-        connect(button, &QAbstractButton::toggled, this, [this, name](bool checked) {
-            if (checked != controller_->inCashFlowMode()) deliver(keys_[name], *keys_[name].button);
+        if (key.shortcut) key.shortcut->setCheckable(true);
+        const Action action = key.action->id;
+        connect(button, &QAbstractButton::toggled, this, [this, name, action](bool checked) {
+            const bool now = action == Action::ToggleMode ? controller_->inCashFlowMode()
+                                                          : controller_->registers().inAdvance();
+            if (checked != now) deliver(keys_[name], *keys_[name].button);
             showMode();
         });
     } else {
@@ -205,8 +211,18 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     // Shown in the accent colour: a bold face would load a second font file.
     modeLabel_->setForegroundRole(QPalette::Link);
     modeLabel_->setMinimumWidth(modeLabel_->fontMetrics().horizontalAdvance(tr("Cash flows")) + 8);
+    // Under the mode, the settings that differ from END and one period a
+    // year: "BGN", "P/Y 12, C/Y 12".
+    settingsLabel_ = new QLabel;
+    settingsLabel_->setObjectName(QStringLiteral("settingsLabel"));
+    settingsLabel_->setWordWrap(true);
+    settingsLabel_->setMaximumWidth(modeLabel_->minimumWidth());
+    auto* indicators = new QVBoxLayout;
+    indicators->addWidget(modeLabel_);
+    indicators->addWidget(settingsLabel_);
+    indicators->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addWidget(modeLabel_);
+    top->addLayout(indicators);
     // The frame is drawn once, around the display, rather than again with
     // every new value.
     mainDisplay->setFrame(false);
@@ -248,6 +264,17 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     const char* const memoryNames[] = {"memoryClear", "memoryLoad", "memoryIn", "memoryAdd", "memorySub", "answerLoad"};
     for (int i = 0; i < 6; ++i) memoryKeys->addWidget(k(memoryNames[i]), 0, i);
     left->addLayout(memoryKeys);
+    // How the registers are read: payment timing, payments and compoundings
+    // a year, and N typed in years.
+    auto* settingsKeys = new QGridLayout;
+    settingsKeys->addWidget(k("toggleBGN"), 0, 0);
+    settingsKeys->addWidget(k("setPY"), 0, 1);
+    settingsKeys->addWidget(k("setCY"), 0, 2);
+    yearsKey_ = new KeyButton(tr("\u00D7P/Y"), 0);
+    yearsKey_->setObjectName(QStringLiteral("timesPY"));
+    connect(yearsKey_, &QPushButton::clicked, this, &CalculatorWindow::typeTimesPaymentsPerYear);
+    settingsKeys->addWidget(yearsKey_, 0, 3);
+    left->addLayout(settingsKeys);
 
     auto* pad = new QGridLayout;
     const char* const grid[6][4] = {
@@ -290,10 +317,10 @@ QWidget* CalculatorWindow::buildCentralWidget() {
         const char* calcKey;
     };
     const RegisterRow rows[] = {
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "N"), Display::N, "setN", nullptr},
+        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "N"), Display::N, "setN", "calcN"},
         {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "I/Y"), Display::IY, "setIY", "calcIY"},
         {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "PV"), Display::PV, "buttonPV", "calcPV"},
-        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "PMT"), Display::PMT, "buttonPMT", nullptr},
+        {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "PMT"), Display::PMT, "buttonPMT", "calcPMT"},
         {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "FV"), Display::FV, "buttonFV", "buttonFVQ"},
         {QT_TRANSLATE_NOOP("cambist::CalculatorWindow", "Year"), Display::Year, "buttonY", nullptr},
     };
@@ -417,6 +444,24 @@ void CalculatorWindow::showMode() {
         toggle->setChecked(cashFlows);
     }
     keyFor(Action::ToggleMode).shortcut->setChecked(cashFlows);
+    // Keys that solve the registers rest in cash-flow mode.
+    for (const Key& key : std::as_const(keys_)) {
+        if (key.action->traits.simpleModeOnly) key.button->setEnabled(!cashFlows);
+    }
+    yearsKey_->setEnabled(!cashFlows);
+    const TvmRegisters settings = controller_->registers();
+    KeyButton* timing = keyFor(Action::ToggleBGN).button;
+    {
+        const QSignalBlocker blocker(timing);
+        timing->setChecked(settings.inAdvance());
+    }
+    keyFor(Action::ToggleBGN).shortcut->setChecked(settings.inAdvance());
+    const QString tag = QString::fromStdString(settingsTag(settings));
+    settingsLabel_->setText(tag.split(QStringLiteral(", ")).join(QLatin1Char('\n')));
+    settingsLabel_->setAccessibleName(tag.isEmpty() ? tr("Payments at the end of each period, one a year")
+                                                    : tr("Settings: %1").arg(tag));
+    yearsKey_->setToolTip(tr("Multiply by P/Y (%1): years into periods").arg(QString::fromStdString(formatFloat(settings.py))));
+    yearsKey_->setAccessibleName(tr("Multiply by payments per year, %1").arg(QString::fromStdString(formatFloat(settings.py))));
     // In cash-flow mode the two compute keys give the NPV and IRR of the list.
     struct Face {
         Action key;
@@ -526,6 +571,15 @@ bool CalculatorWindow::clickKey(std::string_view action, std::int32_t tag) {
         }
     }
     return false;
+}
+
+void CalculatorWindow::typeTimesPaymentsPerYear() {
+    const auto factor = typeableText(controller_->registers().py, MAX_DIGITS);
+    if (!factor) {
+        beeper_.beep();
+        return;
+    }
+    typeText(QStringLiteral("*") + QString::fromStdString(*factor));
 }
 
 void CalculatorWindow::copyDisplay() {

@@ -84,6 +84,8 @@ private:
     // The key whose typed character, keypad key or dead key this is.
     const Key* keyTypedBy(const QKeyEvent& event) const;
     void showMode();
+    // Types "× P/Y", so that years typed before it become periods.
+    void typeTimesPaymentsPerYear();
     const Key* keyNamed(const char* objectName) const;
     // The key that sends action.
     const Key& keyFor(Action action) const;
@@ -99,6 +101,8 @@ private:
     QHash<QString, Key> keys_;
     CashFlowTable* table_ = nullptr;
     QLabel* modeLabel_ = nullptr;
+    QLabel* settingsLabel_ = nullptr;
+    QPushButton* yearsKey_ = nullptr;
     QLabel* expressionLabel_ = nullptr;
     QAction* tapeAction_ = nullptr;
     // The tape pane, made the first time it is opened.

@@ -25,7 +25,7 @@ bool installTranslations(QCoreApplication& application, const QLocale& locale) {
 
 QString translated(const Phrase& phrase) {
     const QString format = QCoreApplication::translate(phrase.context, phrase.format);
-    return QString::fromStdString(fillPlaces(format.toStdString(), phrase.args));
+    return QString::fromStdString(fillPlaces(format.toStdString(), phrase.args) + phrase.suffix);
 }
 
 }  // namespace cambist

@@ -33,6 +33,9 @@ void CalController::awakeFromNib() {
     number = memory = answer = +0.0;
     fin_pv = fin_n = fin_pmt = fin_fv = fin_iy = +0.0;
     fin_year = nbInteger = nbDecimal = 0;
+    fin_timing = PaymentTiming::End;
+    fin_py = fin_cy = 1;
+    failure = Failure::None;
     operator_stack.clear();
     operand_stack.clear();
     irr_stack.clear();

@@ -2,7 +2,7 @@
 //
 // The window (app/, or the recording window of the tests in tools/) builds its
 // controls, hands them to a CalController as CalOutlets and calls
-// awakeFromNib. From then on every key press arrives as one of the 36 key
+// awakeFromNib. From then on every key press arrives as one of the key
 // actions below (catalogue in KeyCatalogue.h). An action changes fields only;
 // it ends with sync(), which rebuilds every display text from the fields,
 // reloads the cash-flow table and sets the seven mode keys. The table pulls
@@ -107,6 +107,27 @@ public:
     void calcIY(const Control& sender);
     void clearFinancePressed(const Control& sender);
 
+    // The keys beyond the five registers: N and PMT computed, the payment
+    // timing, and payments and compoundings per year (setCY with 0 sets
+    // continuous compounding). Under the defaults (END, P/Y = C/Y = 1) the
+    // other keys read I/Y as the rate per period.
+    void calcN(const Control& sender);
+    void calcPMT(const Control& sender);
+    void toggleBGN(const Control& sender);
+    void setPY(const Control& sender);
+    void setCY(const Control& sender);
+
+    // Why the last computation that failed did, for the tape and the
+    // screen reader.
+    enum class Failure : std::uint8_t {
+        None,
+        NoRate,               // CPT I/Y found no rate between 0 and 100 %
+        NoPeriods,            // no number of periods balances the registers
+        NoPayment,            // no finite payment balances them (N is 0)
+        PaymentsPerYear,      // P/Y must be a number above 0
+        CompoundingsPerYear,  // C/Y must be 0 (continuous) or above
+    };
+
     // Cash flows.
     void addCashFlow(const Control& sender);
     void delCashFlow(const Control& sender);
@@ -128,7 +149,8 @@ public:
     double memoryValue() const { return memory; }
     double answerValue() const { return answer; }
     using Registers = TvmRegisters;
-    Registers registers() const { return {fin_n, fin_iy, fin_pv, fin_pmt, fin_fv}; }
+    Registers registers() const { return {fin_n, fin_iy, fin_pv, fin_pmt, fin_fv, fin_timing, fin_py, fin_cy}; }
+    Failure lastFailure() const { return failure; }
     std::int32_t yearOfNextRow() const { return fin_year; }
     // What the main display shows now.
     std::string mainDisplayText() const;
@@ -152,6 +174,10 @@ private:
 
     // Finishes the pending expression and stores its value, for the set keys.
     void storeEvaluated(double CalController::*reg);
+    // The registers with these four values and the settings.
+    Registers registersWith(double n, double iy, double pv, double pmt, double fv) const;
+    // Enters the error state for a computation that found no value.
+    void fail(Failure why);
     // The error gate: beeps and answers false in STATE_ERROR.
     bool passesErrorGate();
     void beep() { beeper_.beep(); }
@@ -180,6 +206,10 @@ private:
     double fin_fv = 0.0;
     double fin_iy = 0.0;
     std::int32_t fin_year = 0;
+    PaymentTiming fin_timing = PaymentTiming::End;
+    double fin_py = 1;
+    double fin_cy = 1;
+    Failure failure = Failure::None;
     std::int32_t nbInteger = 0;
     std::int32_t nbDecimal = 0;
     std::vector<std::string> operator_stack;

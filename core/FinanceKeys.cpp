@@ -9,19 +9,28 @@
 
 namespace cambist {
 
+CalController::Registers CalController::registersWith(double n, double iy, double pv, double pmt, double fv) const {
+    return {n, iy, pv, pmt, fv, fin_timing, fin_py, fin_cy};
+}
+
+void CalController::fail(Failure why) {
+    state = STATE_ERROR;
+    failure = why;
+}
+
 double CalController::pvForN(double n, double pmt, double fv, double iy) const {
-    return solvePV({.n = n, .iy = iy, .pmt = pmt, .fv = fv});
+    return solvePV(registersWith(n, iy, 0, pmt, fv));
 }
 
 double CalController::fvForPv(double pv, double n, double pmt, double iy) const {
-    return solveFV({.n = n, .iy = iy, .pv = pv, .pmt = pmt});
+    return solveFV(registersWith(n, iy, pv, pmt, 0));
 }
 
 double CalController::iyForPv(double pv, double n, double pmt, double fv) {
-    if (const auto rate = solveIY({.n = n, .pv = pv, .pmt = pmt, .fv = fv})) {
+    if (const auto rate = solveIY(registersWith(n, 0, pv, pmt, fv))) {
         return *rate;
     }
-    state = STATE_ERROR;
+    fail(Failure::NoRate);
     return 0.0;
 }
 
@@ -33,7 +42,7 @@ double CalController::iyForIrrStack(std::span<const CashFlowEntry> list) {
     if (const auto rate = internalRate(list)) {
         return *rate;
     }
-    state = STATE_ERROR;
+    fail(Failure::NoRate);
     return 0.0;
 }
 
@@ -79,6 +88,75 @@ void CalController::calcIY(const Control& /*sender*/) {
                                    : iyForPv(fin_pv, fin_n, fin_pmt, fin_fv);
     fin_iy = x;
     number = x;
+    sync();
+}
+
+// CPT N and CPT PMT keep the register they solve for when no value
+// balances: the error state says so, and all-clear leaves it.
+void CalController::calcN(const Control& /*sender*/) {
+    if (!passesErrorGate()) return;
+    enterResultState();
+    if (const auto n = solveN(registers())) {
+        fin_n = *n;
+        number = *n;
+    } else {
+        fail(Failure::NoPeriods);
+        number = 0.0;
+    }
+    sync();
+}
+
+void CalController::calcPMT(const Control& /*sender*/) {
+    if (!passesErrorGate()) return;
+    enterResultState();
+    if (const auto pmt = solvePMT(registers())) {
+        fin_pmt = *pmt;
+        number = *pmt;
+    } else {
+        fail(Failure::NoPayment);
+        number = 0.0;
+    }
+    sync();
+}
+
+void CalController::toggleBGN(const Control& /*sender*/) {
+    fin_timing = fin_timing == PaymentTiming::End ? PaymentTiming::Begin : PaymentTiming::End;
+    sync();
+}
+
+// P/Y sets C/Y to the same value, as a loan's payments and compoundings
+// usually go together; C/Y can differ after it.
+void CalController::setPY(const Control& /*sender*/) {
+    if (!passesErrorGate()) return;
+    failure = Failure::None;
+    const double x = evalAll();
+    number = x;
+    if (state == STATE_ERROR) {
+        sync();
+        return;
+    }
+    if (std::isfinite(x) && x > 0) {
+        fin_py = fin_cy = x;
+    } else {
+        fail(Failure::PaymentsPerYear);
+    }
+    sync();
+}
+
+void CalController::setCY(const Control& /*sender*/) {
+    if (!passesErrorGate()) return;
+    failure = Failure::None;
+    const double x = evalAll();
+    number = x;
+    if (state == STATE_ERROR) {
+        sync();
+        return;
+    }
+    if (std::isfinite(x) && x >= 0) {
+        fin_cy = x == 0 ? kContinuousCompounding : x;
+    } else {
+        fail(Failure::CompoundingsPerYear);
+    }
     sync();
 }
 

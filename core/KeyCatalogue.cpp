@@ -75,8 +75,13 @@ ParsedKeys parseKeys(std::string_view keys) {
     return parsed;
 }
 
+bool isActionEnabled(const KeyAction& action, bool cashFlowMode) {
+    if (action.modeKey) return isModeKeyEnabled(*action.modeKey, cashFlowMode);
+    return !(action.traits.simpleModeOnly && cashFlowMode);
+}
+
 bool pressKey(CalController& controller, const KeyAction& action, const Control& sender) {
-    if (action.modeKey && !isModeKeyEnabled(*action.modeKey, controller.inCashFlowMode())) {
+    if (!isActionEnabled(action, controller.inCashFlowMode())) {
         return false;
     }
     (controller.*(action.handler))(sender);

@@ -1,4 +1,4 @@
-// The 36 key actions: what each is called, what it runs, which mode key
+// The key actions: what each is called, what it runs, which mode key
 // sends it and the rules that the tape, the screen reader and the error
 // state know it by. Code asks an action's Action or its traits; names are
 // read only where keys come in as text (the key driver, the tests, the fuzz
@@ -27,8 +27,9 @@ enum class Action : std::uint8_t {
     Sqrt, Percent, MemoryIn, MemoryAdd, MemorySub, MemoryLoad, AnswerLoad, MemoryClear,
     SetPV, SetN, SetPMT, SetFV, SetIY, CalcPV, CalcFV, CalcIY, ClearFinance,
     AddCashFlow, DelCashFlow, SetY, ToggleMode,
+    CalcN, CalcPMT, ToggleBGN, SetPY, SetCY,
 };
-inline constexpr std::size_t kActionCount = 36;
+inline constexpr std::size_t kActionCount = 41;
 
 // The seven keys that sync enables by mode, in the order sync sets them.
 enum class ModeKey : std::uint8_t { PV, FV, FVQ, PMT, CFY, NCFY, Y };
@@ -52,6 +53,9 @@ struct KeyTraits {
     // The user asked for a value: the main display is spoken after it even
     // when its text did not change.
     bool asksForValue = false;
+    // Solves the registers, so cash-flow mode, where N counts repeats and
+    // the list takes their place, sends nothing.
+    bool simpleModeOnly = false;
 };
 
 struct KeyAction {
@@ -69,6 +73,7 @@ inline constexpr KeyTraits kEvaluates{.evaluates = true};
 inline constexpr KeyTraits kAsks{.asksForValue = true};
 inline constexpr KeyTraits kRecalls{.mayChangeNothing = true, .asksForValue = true};
 inline constexpr KeyTraits kUngated{.worksInError = true};
+inline constexpr KeyTraits kSolves{.asksForValue = true, .simpleModeOnly = true};
 }  // namespace detail
 
 inline constexpr std::array<KeyAction, kActionCount> kKeyActions = {{
@@ -111,6 +116,11 @@ inline constexpr std::array<KeyAction, kActionCount> kKeyActions = {{
     {Action::DelCashFlow, "delCashFlow", &detail::C::delCashFlow, ModeKey::NCFY, detail::kUngated},
     {Action::SetY, "setY", &detail::C::setY, ModeKey::Y, detail::kEvaluates},
     {Action::ToggleMode, "toggleSimpleComplex", &detail::C::toggleSimpleComplex, std::nullopt, detail::kUngated},
+    {Action::CalcN, "calcN", &detail::C::calcN, std::nullopt, detail::kSolves},
+    {Action::CalcPMT, "calcPMT", &detail::C::calcPMT, std::nullopt, detail::kSolves},
+    {Action::ToggleBGN, "toggleBGN", &detail::C::toggleBGN, std::nullopt, detail::kUngated},
+    {Action::SetPY, "setPY", &detail::C::setPY, std::nullopt, detail::kEvaluates},
+    {Action::SetCY, "setCY", &detail::C::setCY, std::nullopt, detail::kEvaluates},
 }};
 
 // The table is indexed by Action.
@@ -157,10 +167,14 @@ struct ParsedKeys {
 };
 ParsedKeys parseKeys(std::string_view keys);
 
+// Whether the action's key can be pressed in the current mode: a mode key
+// by the rule above, a key that solves the registers in simple mode only.
+bool isActionEnabled(const KeyAction& action, bool cashFlowMode);
+
 // The one way a key reaches the controller, for every window and tool: the
-// action is sent with sender, unless it belongs to a mode key that the
-// current mode disables, which sends nothing (no beep, no change). Answers
-// whether the action was sent.
+// action is sent with sender, unless the current mode disables its key,
+// which sends nothing (no beep, no change). Answers whether the action was
+// sent.
 bool pressKey(CalController& controller, const KeyAction& action, const Control& sender);
 // The same for a parsed press; a digit carries its tag.
 bool pressKey(CalController& controller, const KeyPress& press);

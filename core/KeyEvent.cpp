@@ -41,11 +41,31 @@ Phrase said(const char* format, std::vector<std::string> args = {}) {
     return Phrase{format, std::move(args), kSpeechContext};
 }
 
-// The tape line of a computing key: its value, or that it failed.
+// The tape line of a computing key: its value, or that it failed. Under
+// settings other than the defaults the line names them.
 Phrase computed(const KeyEvent& e, const char* format, const char* failed, double x) {
-    if (e.after.state == STATE_ERROR) return tape(failed);
-    return tape(format, {shownText(x)});
+    Phrase line = e.after.state == STATE_ERROR ? tape(failed) : tape(format, {shownText(x)});
+    const std::string tag = settingsTag(e.after.registers);
+    if (!tag.empty()) line.suffix = " (" + tag + ")";
+    return line;
 }
+
+// Why a computation failed, as the screen reader says it after "- E -".
+const char* failureReason(CalController::Failure failure) {
+    using F = CalController::Failure;
+    switch (failure) {
+        case F::NoRate: return CAMBIST_TR("cambist::Speech", "no interest rate between 0 and 100 % balances the registers");
+        case F::NoPeriods: return CAMBIST_TR("cambist::Speech", "no number of periods balances the registers");
+        case F::NoPayment: return CAMBIST_TR("cambist::Speech", "no payment balances the registers");
+        case F::PaymentsPerYear: return CAMBIST_TR("cambist::Speech", "payments per year must be above 0");
+        case F::CompoundingsPerYear:
+            return CAMBIST_TR("cambist::Speech", "compoundings per year must be 0 for continuous, or above");
+        case F::None: break;
+    }
+    return CAMBIST_TR("cambist::Speech", "no value");
+}
+
+std::string settingNumber(double x) { return x == kContinuousCompounding ? "\u221E" : formatFloat(x); }
 
 // How a screen reader names a display's new value; the main display is
 // said as its value alone.
@@ -118,6 +138,7 @@ Snapshot Snapshot::of(const CalController& controller) {
     s.rows = rows.size();
     if (!rows.empty()) s.newestYear = rows.back().year();
     s.cashFlows = controller.inCashFlowMode();
+    s.failure = controller.lastFailure();
     const TvmRegisters& r = s.registers;
     s.shown = {controller.mainDisplayText(), shownText(s.memory),  shownText(controller.answerValue()),
                shownText(r.pv),                  shownText(r.n),       shownText(r.pmt),
@@ -167,11 +188,24 @@ std::string evaluatedExpression(const Snapshot& before) {
     return text;
 }
 
+std::string settingsTag(const TvmRegisters& r) {
+    std::string tag;
+    if (r.inAdvance()) tag = "BGN";
+    if (r.py != 1 || r.cy != 1) {
+        if (!tag.empty()) tag += ", ";
+        tag += "P/Y " + settingNumber(r.py) + ", C/Y " + settingNumber(r.cy);
+    }
+    return tag;
+}
+
 std::optional<Phrase> tapeLine(const KeyEvent& e) {
     if (e.outcome == KeyEvent::Outcome::NotSent || e.outcome == KeyEvent::Outcome::Refused) return std::nullopt;
     const Snapshot& before = e.before;
     const Snapshot& after = e.after;
-    if (e.outcome == KeyEvent::Outcome::Failed && e.action->traits.evaluates) {
+    // P/Y and C/Y fail on their own for a value out of their range.
+    const bool settingRefused = (e.id() == Action::SetPY && after.failure == CalController::Failure::PaymentsPerYear) ||
+                                (e.id() == Action::SetCY && after.failure == CalController::Failure::CompoundingsPerYear);
+    if (e.outcome == KeyEvent::Outcome::Failed && e.action->traits.evaluates && !settingRefused) {
         return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error"), {evaluatedExpression(before)});
     }
     const std::string& value = after.text(Display::Main);
@@ -247,6 +281,32 @@ std::optional<Phrase> tapeLine(const KeyEvent& e) {
         case Action::ToggleMode:
             return tape(after.cashFlows ? CAMBIST_TR("cambist::History", "Mode: Cash flows")
                                         : CAMBIST_TR("cambist::History", "Mode: TVM"));
+        case Action::CalcN:
+            return computed(e, CAMBIST_TR("cambist::History", "CPT N = %1"),
+                            CAMBIST_TR("cambist::History", "CPT N \u2192 Error: no number of periods balances the registers"),
+                            after.registers.n);
+        case Action::CalcPMT:
+            return computed(e, CAMBIST_TR("cambist::History", "CPT PMT = %1"),
+                            CAMBIST_TR("cambist::History", "CPT PMT \u2192 Error: no payment balances the registers"),
+                            after.registers.pmt);
+        case Action::ToggleBGN:
+            return tape(after.registers.inAdvance() ? CAMBIST_TR("cambist::History", "BGN: payments at the start of each period")
+                                                    : CAMBIST_TR("cambist::History", "END: payments at the end of each period"));
+        case Action::SetPY:
+        case Action::SetCY:
+            if (e.outcome == KeyEvent::Outcome::Failed) {
+                if (after.failure == CalController::Failure::PaymentsPerYear) {
+                    return tape(CAMBIST_TR("cambist::History", "%1P/Y \u2192 Error: payments per year must be above 0"), {source});
+                }
+                if (after.failure == CalController::Failure::CompoundingsPerYear) {
+                    return tape(CAMBIST_TR("cambist::History",
+                                           "%1C/Y \u2192 Error: compoundings per year must be 0 for continuous, or above"),
+                                {source});
+                }
+                return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error"), {evaluatedExpression(before)});
+            }
+            return tape(CAMBIST_TR("cambist::History", "%1P/Y = %2, C/Y = %3"),
+                        {source, settingNumber(after.registers.py), settingNumber(after.registers.cy)});
     }
     return std::nullopt;
 }
@@ -264,6 +324,27 @@ Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
         case Action::ClearFinance:
             // Seven displays and the list at once: said as one.
             changes.push_back(said(CAMBIST_TR("cambist::Speech", "TVM registers, year and cash flows cleared")));
+            break;
+        case Action::ToggleBGN:
+            changes.push_back(e.after.registers.inAdvance()
+                                  ? said(CAMBIST_TR("cambist::Speech", "BGN, payments at the start of each period"))
+                                  : said(CAMBIST_TR("cambist::Speech", "END, payments at the end of each period")));
+            break;
+        case Action::SetPY:
+        case Action::SetCY:
+        case Action::CalcN:
+        case Action::CalcPMT:
+            changes = spokenChanges(e);
+            if (e.outcome == KeyEvent::Outcome::Failed) {
+                changes.push_back(said(failureReason(e.after.failure)));
+            } else if (e.id() == Action::SetPY || e.id() == Action::SetCY) {
+                const TvmRegisters& r = e.after.registers;
+                changes.push_back(r.continuous()
+                                      ? said(CAMBIST_TR("cambist::Speech", "Payments per year %1, compounded continuously"),
+                                             {settingNumber(r.py)})
+                                      : said(CAMBIST_TR("cambist::Speech", "Payments per year %1, compoundings per year %2"),
+                                             {settingNumber(r.py), settingNumber(r.cy)}));
+            }
             break;
         case Action::Digit:
         case Action::Thousand:

@@ -32,6 +32,7 @@ struct Snapshot {
     std::size_t rows;
     std::optional<std::int32_t> newestYear;  // the year of the list's last row
     bool cashFlows;
+    CalController::Failure failure;
     std::array<std::string, kDisplayCount> shown;  // each display's text
 
     static Snapshot of(const CalController& controller);
@@ -60,6 +61,12 @@ struct KeyEvent {
     Action id() const { return action->id; }
     bool displayChanged(Display display) const { return changed[displayIndex(display)]; }
 };
+
+// The settings that make the registers read otherwise than per period at
+// the end of each period, as tape lines and the window show them:
+// "BGN, P/Y 12, C/Y 2" (C/Y ∞ for continuous compounding); empty under
+// the defaults.
+std::string settingsTag(const TvmRegisters& registers);
 
 // The tape's line for an event, or none for a key that leaves no line
 // (entry keys, operators, refusals).

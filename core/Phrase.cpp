@@ -2,7 +2,7 @@
 
 namespace cambist {
 
-std::string Phrase::text() const { return fillPlaces(format, args); }
+std::string Phrase::text() const { return fillPlaces(format, args) + suffix; }
 
 std::string fillPlaces(std::string_view format, const std::vector<std::string>& args) {
     std::string text;

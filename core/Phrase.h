@@ -21,10 +21,13 @@ struct Phrase {
     const char* format;
     std::vector<std::string> args;
     const char* context = kTapeContext;
+    // Appended as it stands after the format is filled: names and numbers
+    // that read the same in every language ("(BGN, P/Y 12)").
+    std::string suffix = {};
     std::string text() const;  // the English text
     bool operator==(const Phrase& other) const {
         return std::string_view(format) == other.format && args == other.args &&
-               std::string_view(context) == other.context;
+               std::string_view(context) == other.context && suffix == other.suffix;
     }
 };
 

@@ -1,42 +1,79 @@
 #include "Tvm.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "TvmRates.h"
 
 namespace cambist {
 
 namespace {
 
-// The steps shared by the closed forms: with r = 1 + i,
-// a = pmt / r * (1 - r^-n) and b = 1 - 1 / r, a / b is the annuity's value.
-struct AnnuityTerms {
-    double r;
-    double annuity;  // a / b
+// The factors of the balance at periodic rate i over n periods:
+// discount v^n, growth (1 + i)^n, the annuity (1 - v^n) / i, the
+// accumulation ((1 + i)^n - 1) / i, and the timing factor 1 + i k.
+struct Factors {
+    double discount;
+    double growth;
+    double annuity;
+    double accumulation;
+    double timing;
 };
 
-AnnuityTerms annuityTerms(double n, double pmt, double iy) {
-    const double r = iy / 100 + 1;
-    const double t = pmt / r;
-    const double a = t * (1 - std::pow(r, -n));
+// Whether log1p and expm1 can take the rate: above -100 % and finite.
+bool loggable(double i) { return i > -1 && std::isfinite(i); }
+
+Factors factors(double n, double i, bool inAdvance) {
+    if (i == 0) return {1, 1, n, n, 1};
+    const double timing = inAdvance ? 1 + i : 1;
+    if (!loggable(i)) {
+        // No logarithm of 1 + i; the plain powers still give the values a
+        // whole N has there.
+        const double r = 1 + i;
+        const double down = std::pow(r, -n);
+        const double up = std::pow(r, n);
+        return {down, up, (1 - down) / i, (up - 1) / i, timing};
+    }
+    const double log = std::log1p(i);
+    return {std::exp(-n * log), std::exp(n * log), -std::expm1(-n * log) / i, std::expm1(n * log) / i, timing};
+}
+
+// c * f, and 0 for a zero coefficient even where f overflowed.
+double times(double c, double f) { return c == 0 ? 0.0 : c * f; }
+
+// The closed forms in the plain powers of r = 1 + i, for rates that have no
+// logarithm (at or below -100 %, infinite or not a number): the values a
+// whole N gives there, and NaN as the powers give it.
+double plainPV(const TvmRegisters& reg, double i, double pmt) {
+    const double r = i + 1;
+    const double a = pmt / r * (1 - std::pow(r, -reg.n));
     const double b = 1 - 1 / r;
-    return {r, a / b};
+    return -(a / b + reg.fv / std::pow(r, reg.n));
+}
+
+double plainFV(const TvmRegisters& reg, double i, double pmt) {
+    const double r = i + 1;
+    const double a = pmt / r * (1 - std::pow(r, -reg.n));
+    const double b = 1 - 1 / r;
+    return (-(a / b + reg.pv)) * std::pow(r, reg.n);
 }
 
 }  // namespace
 
 double solvePV(const TvmRegisters& reg) {
-    if (reg.iy == 0) {
-        return -std::fma(reg.pmt, reg.n, reg.fv);
-    }
-    const AnnuityTerms terms = annuityTerms(reg.n, reg.pmt, reg.iy);
-    return -(terms.annuity + reg.fv / std::pow(terms.r, reg.n));
+    const double i = periodicRate(reg);
+    if (i == 0) return -std::fma(reg.pmt, reg.n, reg.fv);
+    if (!loggable(i)) return plainPV(reg, i, reg.inAdvance() ? reg.pmt * (1 + i) : reg.pmt);
+    const Factors f = factors(reg.n, i, reg.inAdvance());
+    return -(times(reg.pmt * f.timing, f.annuity) + times(reg.fv, f.discount));
 }
 
 double solveFV(const TvmRegisters& reg) {
-    if (reg.iy == 0) {
-        return -std::fma(reg.pmt, reg.n, reg.pv);
-    }
-    const AnnuityTerms terms = annuityTerms(reg.n, reg.pmt, reg.iy);
-    return (-(terms.annuity + reg.pv)) * std::pow(terms.r, reg.n);
+    const double i = periodicRate(reg);
+    if (i == 0) return -std::fma(reg.pmt, reg.n, reg.pv);
+    if (!loggable(i)) return plainFV(reg, i, reg.inAdvance() ? reg.pmt * (1 + i) : reg.pmt);
+    const Factors f = factors(reg.n, i, reg.inAdvance());
+    return -(times(reg.pv, f.growth) + times(reg.pmt * f.timing, f.accumulation));
 }
 
 std::optional<double> solveIY(const TvmRegisters& reg) {
@@ -59,34 +96,149 @@ std::optional<double> solveIY(const TvmRegisters& reg) {
 
 std::optional<double> solvePMT(const TvmRegisters& reg) {
     if (reg.n == 0) return std::nullopt;
+    const double i = periodicRate(reg);
     double pmt;
-    if (reg.iy == 0) {
+    if (i == 0) {
         pmt = -(reg.pv + reg.fv) / reg.n;
     } else {
-        const double i = reg.iy / 100;
-        const double v = std::pow(1 + i, -reg.n);
-        pmt = -(reg.pv + reg.fv * v) * i / (1 - v);
+        const Factors f = factors(reg.n, i, reg.inAdvance());
+        pmt = -(reg.pv + times(reg.fv, f.discount)) / (f.annuity * f.timing);
     }
     if (!std::isfinite(pmt)) return std::nullopt;
     return pmt;
 }
 
 std::optional<double> solveN(const TvmRegisters& reg) {
+    const double i = periodicRate(reg);
     double n;
-    if (reg.iy == 0) {
+    if (i == 0) {
         if (reg.pmt == 0) return std::nullopt;
         n = -(reg.pv + reg.fv) / reg.pmt;
     } else {
-        // v^N = (PMT / i + PV) / (PMT / i - FV), with v = 1 / (1 + i).
-        const double i = reg.iy / 100;
-        if (i <= -1) return std::nullopt;
-        const double annuity = reg.pmt / i;
-        const double ratio = (annuity + reg.pv) / (annuity - reg.fv);
-        if (!(ratio > 0) || !std::isfinite(ratio)) return std::nullopt;
-        n = -std::log(ratio) / std::log1p(i);
+        // v^N = (a + PV) / (a - FV) with a = PMT (1 + i k) / i; taken as
+        // log1p of (PV + FV) / (a - FV), which keeps its digits when the
+        // ratio is close to 1.
+        if (!(i > -1)) return std::nullopt;
+        const double a = reg.pmt * (reg.inAdvance() ? 1 + i : 1) / i;
+        const double excess = (reg.pv + reg.fv) / (a - reg.fv);
+        if (!(excess > -1) || !std::isfinite(excess)) return std::nullopt;
+        n = -std::log1p(excess) / std::log1p(i);
     }
     if (!std::isfinite(n)) return std::nullopt;
     return n;
+}
+
+TvmBalance tvmBalance(const TvmRegisters& reg, double i) {
+    if (i == 0) {
+        const double payments = reg.pmt * reg.n;
+        return {reg.pv + payments + reg.fv, std::fabs(reg.pv) + std::fabs(payments) + std::fabs(reg.fv)};
+    }
+    const Factors f = factors(reg.n, i, reg.inAdvance());
+    const double payments = times(reg.pmt * f.timing, f.annuity);
+    const double last = times(reg.fv, f.discount);
+    return {reg.pv + payments + last, std::fabs(reg.pv) + std::fabs(payments) + std::fabs(last)};
+}
+
+namespace {
+
+// The balance as a function of x = log(1 + i), so that the whole range of
+// rates above -100 % is one line with no end but its own.
+double balanceAtLog(const TvmRegisters& reg, double x) {
+    return x == 0 ? tvmBalance(reg, 0).value : tvmBalance(reg, std::expm1(x)).value;
+}
+
+// Bisection of [lo, hi], whose ends' balances have strictly opposite signs,
+// down to adjacent doubles.
+double bisectLog(const TvmRegisters& reg, double lo, double hi) {
+    double atLo = balanceAtLog(reg, lo);
+    for (int step = 0; step < 200; ++step) {
+        const double mid = lo + (hi - lo) * 0.5;
+        if (mid <= lo || mid >= hi) break;
+        const double atMid = balanceAtLog(reg, mid);
+        if (atMid == 0) return mid;
+        if ((atMid < 0) == (atLo < 0)) {
+            lo = mid;
+            atLo = atMid;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo + (hi - lo) * 0.5;
+}
+
+// The extreme of the balance inside [lo, hi], where the samples turned, by
+// golden-section search; towards = +1 for a maximum, -1 for a minimum.
+double extremeLog(const TvmRegisters& reg, double lo, double hi, double towards) {
+    constexpr double kGolden = 0.6180339887498949;
+    for (int step = 0; step < 120 && hi - lo > 1e-15 * std::max(1.0, std::fabs(lo)); ++step) {
+        const double a = hi - kGolden * (hi - lo);
+        const double b = lo + kGolden * (hi - lo);
+        if (towards * balanceAtLog(reg, a) > towards * balanceAtLog(reg, b)) {
+            hi = b;
+        } else {
+            lo = a;
+        }
+    }
+    return lo + (hi - lo) * 0.5;
+}
+
+}  // namespace
+
+std::vector<double> balancingRates(const TvmRegisters& reg) {
+    // Samples of x = log(1 + i) from -30 (a rate of -100 % to thirteen
+    // digits) to 12 (about 16 million percent per period), with x = 0 among
+    // them; the signs between samples bracket the roots, and a turn of the
+    // samples towards zero is searched for two roots closer than a step.
+    constexpr int kLowest = -3000;
+    constexpr int kHighest = 1200;
+    constexpr double kStep = 0.01;
+    std::vector<double> xs;
+    std::vector<double> values;
+    xs.reserve(kHighest - kLowest + 1);
+    values.reserve(kHighest - kLowest + 1);
+    for (int k = kLowest; k <= kHighest; ++k) {
+        xs.push_back(k * kStep);
+        values.push_back(balanceAtLog(reg, xs.back()));
+    }
+    std::vector<double> roots;
+    const TvmBalance atZero = tvmBalance(reg, 0);
+    const bool zeroBalances = std::fabs(atZero.value) <= 1e-12 * atZero.scale;
+    const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        const int here = sign(values[k]);
+        if (!std::isfinite(values[k])) continue;
+        if (xs[k] == 0 && zeroBalances) {
+            roots.push_back(0);
+            continue;
+        }
+        if (here == 0) {
+            roots.push_back(xs[k]);
+            continue;
+        }
+        if (k + 1 >= xs.size() || !std::isfinite(values[k + 1])) continue;
+        const int next = sign(values[k + 1]);
+        if (next == -here && !(xs[k + 1] == 0 && zeroBalances)) {
+            roots.push_back(bisectLog(reg, xs[k], xs[k + 1]));
+            continue;
+        }
+        // A turn at k: two roots may hide between k - 1 and k + 1.
+        if (k == 0 || next == 0 || !std::isfinite(values[k - 1])) continue;
+        const double before = values[k] - values[k - 1];
+        const double after = values[k + 1] - values[k];
+        const bool turnsTowardsZero = (here > 0 && before < 0 && after > 0) || (here < 0 && before > 0 && after < 0);
+        if (!turnsTowardsZero || sign(values[k - 1]) != here) continue;
+        const double x = extremeLog(reg, xs[k - 1], xs[k + 1], here > 0 ? -1.0 : 1.0);
+        const double atExtreme = balanceAtLog(reg, x);
+        if (sign(atExtreme) == -here) {
+            roots.push_back(bisectLog(reg, xs[k - 1], x));
+            roots.push_back(bisectLog(reg, x, xs[k + 1]));
+        }
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    std::vector<double> rates;
+    for (const double x : roots) rates.push_back(x == 0 ? 0.0 : quotedRate(std::expm1(x), reg.py, reg.cy));
+    return rates;
 }
 
 }  // namespace cambist

@@ -24,7 +24,8 @@ TEST(StartUp, EveryDisplayZeroEmptyTableSimpleMode) {
     EXPECT_EQ(calculator.beeps(), 0);
     EXPECT_EQ(calculator.report(),
               "main: 0\nmemory: 0\nanswer: 0\npv: 0\nn: 0\npmt: 0\nfv: 0\niy: 0\nyear: 0\n"
-              "rows: 0\nselected: -1\nenabled: buttonPV buttonFV buttonFVQ buttonPMT\nbeeps: 0\n");
+              "rows: 0\nselected: -1\nenabled: buttonPV buttonFV buttonFVQ buttonPMT\nbeeps: 0\n"
+              "timing: END\npy: 1\ncy: 1\n");
 }
 
 // A window whose every control writes into one shared log, to show the order

@@ -1,4 +1,4 @@
-// The error state, over all 36 actions: a gated key beeps and changes
+// The error state, over every action: a gated key beeps and changes
 // nothing, the few ungated ones do their work and keep "- E -" (all-clear
 // alone leaves it).
 #include <gtest/gtest.h>
@@ -12,10 +12,11 @@ namespace {
 
 using testing::type;
 
-// The report with its beep count cut off.
+// The report without its beep count.
 std::string shownWithoutBeeps(const RecordedCalculator& calculator) {
-    const std::string report = calculator.report();
-    return report.substr(0, report.rfind("beeps:"));
+    std::string report = calculator.report();
+    const std::size_t beeps = report.rfind("beeps:");
+    return report.erase(beeps, report.find('\n', beeps) - beeps);
 }
 
 struct GateCase {
@@ -65,6 +66,11 @@ TEST(ErrorGate, EveryActionInTheErrorState) {
         {"delCashFlow", true, false, Display::Year, "2"},
         {"setY", true, true, Display::Main, ""},
         {"toggleSimpleComplex", false, false, Display::Main, "- E -"},
+        {"calcN", false, true, Display::Main, ""},
+        {"calcPMT", false, true, Display::Main, ""},
+        {"toggleBGN", false, false, Display::Main, "- E -"},
+        {"setPY", false, true, Display::Main, ""},
+        {"setCY", false, true, Display::Main, ""},
     };
     ASSERT_EQ(std::size(cases), kKeyActions.size());
     for (const GateCase& c : cases) {

@@ -36,7 +36,7 @@ TEST(Invariants, ByteEncodingRoundTripsEveryKey) {
     for (std::uint8_t byte = 0; byte < kFuzzKeyCount; ++byte) {
         EXPECT_EQ(byteForKey(keyForByte(byte)), byte);
     }
-    EXPECT_EQ(keyForByte(45).action, keyForByte(0).action);
+    EXPECT_EQ(keyForByte(kFuzzKeyCount).action, keyForByte(0).action);
 }
 
 }  // namespace

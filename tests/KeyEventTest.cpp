@@ -85,6 +85,12 @@ TEST(KeyEvent, EveryActionHasItsTapeLineAndItsSpeech) {
          "Newest cash flow removed, 1 row"},
         {"setY", "toggleSimpleComplex 2024", "setY", "Year = 2024", "N 1, Year 2024"},
         {"toggleSimpleComplex", "", "toggleSimpleComplex", "Mode: Cash flows", "Cash flows mode"},
+        {"calcN", "1200 setPV 100 negate setPMT", "calcN", "CPT N = 12", "N 12"},
+        {"calcPMT", "10 setN 1000 setPV", "calcPMT", "CPT PMT = -100", "PMT -100"},
+        {"toggleBGN", "", "toggleBGN", "BGN: payments at the start of each period",
+         "BGN, payments at the start of each period"},
+        {"setPY", "", "12 setPY", "P/Y = 12, C/Y = 12", "Payments per year 12, compoundings per year 12"},
+        {"setCY", "12 setPY", "0 setCY", "P/Y = 12, C/Y = ∞", "Payments per year 12, compounded continuously"},
     };
     ASSERT_EQ(std::size(cases), kActionCount) << "every action needs a row";
     std::set<std::string_view> covered;

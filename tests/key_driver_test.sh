@@ -24,7 +24,10 @@ year: 0
 rows: 0
 selected: -1
 enabled: buttonPV buttonFV buttonFVQ buttonPMT
-beeps: 0'
+beeps: 0
+timing: END
+py: 1
+cy: 1'
 expect "start-up state" "$startup" "$("$keys")"
 expect "start-up state from empty input" "$startup" "$("$keys" </dev/null)"
 

@@ -1,6 +1,6 @@
 // Key presses as bytes, for the fuzz target and its seed corpus: byte values
-// 0 to 9 are the digit keys, 10 to 44 the other 35 actions in catalogue
-// order; every byte is taken modulo their count (45).
+// 0 to 9 are the digit keys, the bytes after them the other actions in
+// catalogue order; every byte is taken modulo their count (kFuzzKeyCount).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "Invariants.h"
 
 #include <array>
+#include <cmath>
 #include <sstream>
 
 namespace cambist {
@@ -69,6 +70,10 @@ std::optional<std::string> brokenInvariant(RecordedCalculator& calculator) {
     if (state == STATE_INTEGER && decimals != 0) return "decimals counted while typing the integer part";
     if (state == STATE_RESULT && (integers != 0 || decimals != 0)) return "digits counted on a result";
     if (controller.modeFlag() > 1) return "mode flag " + std::to_string(controller.modeFlag());
+    const TvmRegisters settings = controller.registers();
+    if (settings.timing != PaymentTiming::End && settings.timing != PaymentTiming::Begin) return "payment timing";
+    if (!(std::isfinite(settings.py) && settings.py > 0)) return "payments per year " + std::to_string(settings.py);
+    if (!(std::isfinite(settings.cy) && settings.cy >= 0)) return "compoundings per year " + std::to_string(settings.cy);
     if (auto broken = brokenStackInvariant(controller)) return broken;
     if (controller.pendingOperators().size() > MAX_PENDING_OPERATORS) {
         return std::to_string(controller.pendingOperators().size()) + " operators pending";

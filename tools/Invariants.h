@@ -15,6 +15,8 @@ namespace cambist {
 // - the operator stack holds only the six symbols, one operand stands for
 //   every binary operator, and between brackets the operators' precedence
 //   strictly increases towards the top;
+// - the payment timing is END or BGN, P/Y is above 0 and C/Y at or above
+//   0 (continuous);
 // - the cash-flow list is within its bound;
 // - the window shows exactly what a refresh would show now.
 std::optional<std::string> brokenInvariant(RecordedCalculator& calculator);

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "NumberText.h"
+
 namespace cambist {
 
 RecordedCalculator::RecordedCalculator() : controller_(outlets(), beeper_) {
@@ -64,6 +66,10 @@ std::string RecordedCalculator::report() const {
         }
     }
     out << '\n' << "beeps: " << beeper_.beeps << '\n';
+    const TvmRegisters settings = controller_.registers();
+    out << "timing: " << (settings.inAdvance() ? "BGN" : "END") << '\n';
+    out << "py: " << formatFloat(settings.py) << '\n';
+    out << "cy: " << (settings.continuous() ? std::string("continuous") : formatFloat(settings.cy)) << '\n';
     return out.str();
 }
 
