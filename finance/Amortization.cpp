@@ -9,10 +9,11 @@ namespace cambist {
 
 namespace {
 
-// ((1 + i)^k - 1) / i, with its digits for small i and k periods at i = 0.
-double accumulation(double k, double i) {
+// ((1 + i)^k - 1) / i, with its digits for small i and long horizons
+// (extended precision), and k periods at i = 0.
+long double accumulation(double k, long double i) {
     if (i == 0) return k;
-    if (!(i > -1)) return (std::pow(1 + i, k) - 1) / i;
+    if (!(i > -1)) return (std::pow(1 + i, static_cast<long double>(k)) - 1) / i;
     return std::expm1(k * std::log1p(i)) / i;
 }
 
@@ -21,12 +22,13 @@ double accumulation(double k, double i) {
 // the balance just after the k-th payment. The first factor is what each
 // period's payment leaves of the interest: zero for an interest-only loan,
 // which then keeps its balance exactly however long it runs.
-double balanceAfter(const TvmRegisters& r, double i, double k) {
+double balanceAfter(const TvmRegisters& r, long double i, double k) {
     if (k <= 0) return r.pv;
+    const long double pv = r.pv;
     if (r.inAdvance()) {
-        return r.pv + r.pmt + std::fma(r.pv, i, r.pmt * (1 + i)) * accumulation(k - 1, i);
+        return static_cast<double>(pv + r.pmt + (pv * i + r.pmt * (1 + i)) * accumulation(k - 1, i));
     }
-    return r.pv + std::fma(r.pv, i, r.pmt) * accumulation(k, i);
+    return static_cast<double>(pv + (pv * i + r.pmt) * accumulation(k, i));
 }
 
 double toCents(double x) { return std::round(x * 100) / 100; }
@@ -34,7 +36,7 @@ double toCents(double x) { return std::round(x * 100) / 100; }
 }  // namespace
 
 Amortization amortize(const TvmRegisters& r, double first, double last) {
-    const double i = periodicRate(r);
+    const long double i = extendedPeriodicRate(r);
     const double count = last - first + 1;
     const double before = balanceAfter(r, i, first - 1);
     const double after = balanceAfter(r, i, last);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "TvmRates.h"
 
@@ -9,37 +10,31 @@ namespace cambist {
 
 namespace {
 
-// The factors of the balance at periodic rate i over n periods:
-// discount v^n, growth (1 + i)^n, the annuity (1 - v^n) / i, the
-// accumulation ((1 + i)^n - 1) / i, and the timing factor 1 + i k.
+using Extended = long double;
+
+// The factors of the balance at periodic rate i over n periods: discount
+// v^n, the annuity (1 - v^n) / i, the accumulation ((1 + i)^n - 1) / i, and
+// the timing factor 1 + i k. In extended precision: over long horizons the
+// exponent n log(1 + i) multiplies the last bits of the logarithm by n.
 struct Factors {
-    double discount;
-    double growth;
-    double annuity;
-    double accumulation;
-    double timing;
+    Extended discount;
+    Extended annuity;
+    Extended accumulation;
+    Extended timing;
 };
 
 // Whether log1p and expm1 can take the rate: above -100 % and finite.
-bool loggable(double i) { return i > -1 && std::isfinite(i); }
+bool loggable(Extended i) { return i > -1 && std::isfinite(i); }
 
-Factors factors(double n, double i, bool inAdvance) {
-    if (i == 0) return {1, 1, n, n, 1};
-    const double timing = inAdvance ? 1 + i : 1;
-    if (!loggable(i)) {
-        // No logarithm of 1 + i; the plain powers still give the values a
-        // whole N has there.
-        const double r = 1 + i;
-        const double down = std::pow(r, -n);
-        const double up = std::pow(r, n);
-        return {down, up, (1 - down) / i, (up - 1) / i, timing};
-    }
-    const double log = std::log1p(i);
-    return {std::exp(-n * log), std::exp(n * log), -std::expm1(-n * log) / i, std::expm1(n * log) / i, timing};
+Factors factors(double n, Extended i, bool inAdvance) {
+    if (i == 0) return {1, n, n, 1};
+    const Extended log = std::log1p(i);
+    const Extended exponent = n * log;
+    return {std::exp(-exponent), -std::expm1(-exponent) / i, std::expm1(exponent) / i, inAdvance ? 1 + i : 1};
 }
 
 // c * f, and 0 for a zero coefficient even where f overflowed.
-double times(double c, double f) { return c == 0 ? 0.0 : c * f; }
+Extended times(Extended c, Extended f) { return c == 0 ? 0.0L : c * f; }
 
 // The closed forms in the plain powers of r = 1 + i, for rates that have no
 // logarithm (at or below -100 %, infinite or not a number): the values a
@@ -58,22 +53,28 @@ double plainFV(const TvmRegisters& reg, double i, double pmt) {
     return (-(a / b + reg.pv)) * std::pow(r, reg.n);
 }
 
+double timedPayment(const TvmRegisters& reg, double i) { return reg.inAdvance() ? reg.pmt * (1 + i) : reg.pmt; }
+
 }  // namespace
 
 double solvePV(const TvmRegisters& reg) {
-    const double i = periodicRate(reg);
+    const Extended i = extendedPeriodicRate(reg);
     if (i == 0) return -std::fma(reg.pmt, reg.n, reg.fv);
-    if (!loggable(i)) return plainPV(reg, i, reg.inAdvance() ? reg.pmt * (1 + i) : reg.pmt);
+    if (!loggable(i)) return plainPV(reg, static_cast<double>(i), timedPayment(reg, static_cast<double>(i)));
     const Factors f = factors(reg.n, i, reg.inAdvance());
-    return -(times(reg.pmt * f.timing, f.annuity) + times(reg.fv, f.discount));
+    return static_cast<double>(-(times(reg.pmt * f.timing, f.annuity) + times(reg.fv, f.discount)));
 }
 
+// FV = -(PV + (PV i + PMT (1 + i k)) S): the first factor is what each
+// period's payment leaves of the interest, zero for an interest-only loan,
+// which so keeps its value exactly however long it runs.
 double solveFV(const TvmRegisters& reg) {
-    const double i = periodicRate(reg);
+    const Extended i = extendedPeriodicRate(reg);
     if (i == 0) return -std::fma(reg.pmt, reg.n, reg.pv);
-    if (!loggable(i)) return plainFV(reg, i, reg.inAdvance() ? reg.pmt * (1 + i) : reg.pmt);
+    if (!loggable(i)) return plainFV(reg, static_cast<double>(i), timedPayment(reg, static_cast<double>(i)));
     const Factors f = factors(reg.n, i, reg.inAdvance());
-    return -(times(reg.pv, f.growth) + times(reg.pmt * f.timing, f.accumulation));
+    const Extended perPeriod = reg.pv * i + reg.pmt * f.timing;
+    return static_cast<double>(-(reg.pv + times(perPeriod, f.accumulation)));
 }
 
 std::optional<double> solveIY(const TvmRegisters& reg) {
@@ -96,20 +97,22 @@ std::optional<double> solveIY(const TvmRegisters& reg) {
 
 std::optional<double> solvePMT(const TvmRegisters& reg) {
     if (reg.n == 0) return std::nullopt;
-    const double i = periodicRate(reg);
+    const Extended i = extendedPeriodicRate(reg);
     double pmt;
     if (i == 0) {
         pmt = -(reg.pv + reg.fv) / reg.n;
+    } else if (!loggable(i)) {
+        return std::nullopt;
     } else {
         const Factors f = factors(reg.n, i, reg.inAdvance());
-        pmt = -(reg.pv + times(reg.fv, f.discount)) / (f.annuity * f.timing);
+        pmt = static_cast<double>(-(reg.pv + times(reg.fv, f.discount)) / (f.annuity * f.timing));
     }
     if (!std::isfinite(pmt)) return std::nullopt;
     return pmt;
 }
 
 std::optional<double> solveN(const TvmRegisters& reg) {
-    const double i = periodicRate(reg);
+    const Extended i = extendedPeriodicRate(reg);
     double n;
     if (i == 0) {
         if (reg.pmt == 0) return std::nullopt;
@@ -118,11 +121,11 @@ std::optional<double> solveN(const TvmRegisters& reg) {
         // v^N = (a + PV) / (a - FV) with a = PMT (1 + i k) / i; taken as
         // log1p of (PV + FV) / (a - FV), which keeps its digits when the
         // ratio is close to 1.
-        if (!(i > -1)) return std::nullopt;
-        const double a = reg.pmt * (reg.inAdvance() ? 1 + i : 1) / i;
-        const double excess = (reg.pv + reg.fv) / (a - reg.fv);
+        if (!loggable(i)) return std::nullopt;
+        const Extended a = reg.pmt * (reg.inAdvance() ? 1 + i : 1) / i;
+        const Extended excess = (reg.pv + reg.fv) / (a - reg.fv);
         if (!(excess > -1) || !std::isfinite(excess)) return std::nullopt;
-        n = -std::log1p(excess) / std::log1p(i);
+        n = static_cast<double>(-std::log1p(excess) / std::log1p(i));
     }
     if (!std::isfinite(n)) return std::nullopt;
     return n;
@@ -133,9 +136,10 @@ TvmBalance tvmBalance(const TvmRegisters& reg, double i) {
         const double payments = reg.pmt * reg.n;
         return {reg.pv + payments + reg.fv, std::fabs(reg.pv) + std::fabs(payments) + std::fabs(reg.fv)};
     }
+    if (!loggable(i)) return {std::numeric_limits<double>::quiet_NaN(), 0};
     const Factors f = factors(reg.n, i, reg.inAdvance());
-    const double payments = times(reg.pmt * f.timing, f.annuity);
-    const double last = times(reg.fv, f.discount);
+    const double payments = static_cast<double>(times(reg.pmt * f.timing, f.annuity));
+    const double last = static_cast<double>(times(reg.fv, f.discount));
     return {reg.pv + payments + last, std::fabs(reg.pv) + std::fabs(payments) + std::fabs(last)};
 }
 

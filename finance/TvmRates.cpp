@@ -6,11 +6,18 @@ namespace cambist {
 
 // log1p and expm1 keep every digit of rates near zero, where 1 + i would
 // drop the low digits of i.
+long double extendedPeriodicRate(double iy, double py, double cy) {
+    const long double nominal = static_cast<long double>(iy) / 100;
+    const long double perYear = py;
+    if (cy == kContinuousCompounding) return std::expm1(nominal / perYear);
+    if (py == cy) return py == 1 ? nominal : nominal / perYear;
+    const long double compoundings = cy;
+    return std::expm1(compoundings / perYear * std::log1p(nominal / compoundings));
+}
+
 double periodicRate(double iy, double py, double cy) {
-    const double nominal = iy / 100;
-    if (cy == kContinuousCompounding) return std::expm1(nominal / py);
-    if (py == cy) return py == 1 ? nominal : nominal / py;
-    return std::expm1(cy / py * std::log1p(nominal / cy));
+    if (py == 1 && cy == 1) return iy / 100;
+    return static_cast<double>(extendedPeriodicRate(iy, py, cy));
 }
 
 double quotedRate(double i, double py, double cy) {

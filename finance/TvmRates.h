@@ -13,6 +13,10 @@ namespace cambist {
 // compounding is continuous. NaN when I/Y lies at or below -100 C/Y %.
 double periodicRate(double iy, double py, double cy);
 inline double periodicRate(const TvmRegisters& r) { return periodicRate(r.iy, r.py, r.cy); }
+// The same in extended precision, for the solvers: long horizons multiply
+// the last bits of the rate by N.
+long double extendedPeriodicRate(double iy, double py, double cy);
+inline long double extendedPeriodicRate(const TvmRegisters& r) { return extendedPeriodicRate(r.iy, r.py, r.cy); }
 
 // The I/Y, in percent, whose periodic rate is i: the inverse of periodicRate.
 double quotedRate(double i, double py, double cy);
