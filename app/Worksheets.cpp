@@ -61,21 +61,31 @@ TvmSolverSheet::TvmSolverSheet(QWidget* parent) : Worksheet(parent) {
                                 "Use types it into the display; then store it with the register's key."));
     intro->setWordWrap(true);
     layout->addWidget(intro);
+    rate_ = valueLabel(tr("Rate"));
+    rate_->setObjectName(QStringLiteral("rateReading"));
+    rate_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rate_->setWordWrap(true);
+    layout->addWidget(rate_);
     auto* grid = new QGridLayout;
-    const std::array<const char*, kTvmRegisterCount> names = {QT_TR_NOOP("N"), QT_TR_NOOP("I/Y"), QT_TR_NOOP("PV"),
-                                                              QT_TR_NOOP("PMT"), QT_TR_NOOP("FV")};
-    for (int r = 0; r < static_cast<int>(kTvmRegisterCount); ++r) {
+    const std::array<const char*, kTvmRegisterCount + 1> names = {
+        QT_TR_NOOP("N"), QT_TR_NOOP("I/Y"), QT_TR_NOOP("PV"), QT_TR_NOOP("PMT"), QT_TR_NOOP("FV"), QT_TR_NOOP("or I/Y")};
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
         const QString name = tr(names[static_cast<std::size_t>(r)]);
         row.name = tr("%1 that balances").arg(name);
+        row.title = new QLabel(name);
         row.value = valueLabel(row.name);
+        row.value->setWordWrap(true);
         row.use = new QPushButton(tr("Use"));
         row.use->setObjectName(QStringLiteral("use%1").arg(r));
         row.use->setAccessibleName(tr("Use %1").arg(name));
         connect(row.use, &QPushButton::clicked, this, [this, r] {
-            emit useValue(QString::fromStdString(model_.solved(static_cast<TvmRegister>(r)).typed));
+            const SolvedRegister& solved = r < static_cast<int>(kTvmRegisterCount)
+                                               ? model_.solved(static_cast<TvmRegister>(r))
+                                               : *model_.otherRate();
+            emit useValue(QString::fromStdString(solved.typed));
         });
-        grid->addWidget(new QLabel(name), r, 0);
+        grid->addWidget(row.title, r, 0);
         grid->addWidget(row.value, r, 1);
         grid->addWidget(row.use, r, 2);
     }
@@ -84,26 +94,56 @@ TvmSolverSheet::TvmSolverSheet(QWidget* parent) : Worksheet(parent) {
     layout->addStretch(1);
 }
 
+void TvmSolverSheet::show(Row& row, const SolvedRegister& solved) {
+    switch (solved.failure) {
+        case SolvedRegister::Failure::None: showValue(row.value, row.name, shown(*solved.value)); break;
+        case SolvedRegister::Failure::NoRate:
+            showValue(row.value, row.name, tr("no rate above \u2212100 % per period balances"));
+            break;
+        case SolvedRegister::Failure::NoSolution: showValue(row.value, row.name, tr("no solution")); break;
+        case SolvedRegister::Failure::BeforeTheStart:
+            showValue(row.value, row.name,
+                      tr("none: only N = %1 balances, a time before the start").arg(shown(*solved.value)));
+            break;
+    }
+    const QString typed = QString::fromStdString(solved.typed);
+    row.use->setEnabled(!typed.isEmpty());
+    row.use->setToolTip(typed.isEmpty() ? tr("Nothing a key could type") : tr("Types %1").arg(typed));
+}
+
 void TvmSolverSheet::follow(const CalController& controller) {
     if (!model_.follow(controller.registers())) return;
-    for (std::size_t i = 0; i < kTvmRegisterCount; ++i) {
-        Row& row = rows_[i];
-        const SolvedRegister& solved = model_.solved(static_cast<TvmRegister>(i));
-        switch (solved.failure) {
-            case SolvedRegister::Failure::None: showValue(row.value, row.name, shown(*solved.value)); break;
-            case SolvedRegister::Failure::NoRateInSearchRange:
-                showValue(row.value, row.name,
-                          tr("no solution between %1 and %2 %").arg(shown(kRateSearchLowest), shown(kRateSearchHighest)));
-                break;
-            case SolvedRegister::Failure::NoSolution: showValue(row.value, row.name, tr("no solution")); break;
-        }
-        const QString typed = QString::fromStdString(solved.typed);
-        row.use->setEnabled(!typed.isEmpty());
-        row.use->setToolTip(typed.isEmpty() ? tr("Nothing a key could type") : tr("Types %1").arg(typed));
+    for (std::size_t i = 0; i < kTvmRegisterCount; ++i) show(rows_[i], model_.solved(static_cast<TvmRegister>(i)));
+    Row& other = rows_[kTvmRegisterCount];
+    const bool twoRates = model_.otherRate().has_value();
+    if (twoRates) show(other, *model_.otherRate());
+    for (QWidget* widget : {static_cast<QWidget*>(other.title), static_cast<QWidget*>(other.value),
+                            static_cast<QWidget*>(other.use)}) {
+        widget->setVisible(twoRates);
     }
+    if (!twoRates) other.value->clear();
+
+    const RateReading rate = model_.rateReading();
+    const QString quoted = shown(rate.quoted);
+    const QString perPayment = shown(rate.perPayment);
+    const QString timing = controller.registers().inAdvance() ? tr("Payments at the start of each period (BGN).")
+                                                              : tr("Payments at the end of each period (END).");
+    QString reading;
+    if (rate.perPeriod) {
+        reading = tr("I/Y %1 % is the rate per period.").arg(quoted);
+    } else if (rate.compoundingsPerYear == kContinuousCompounding) {
+        reading = tr("%1 % a year, compounded continuously, paid %2 times a year: %3 % per payment.")
+                      .arg(quoted, shown(rate.paymentsPerYear), perPayment);
+    } else {
+        reading = tr("%1 % a year, compounded %2 times a year, paid %3 times a year: %4 % per payment.")
+                      .arg(quoted, shown(rate.compoundingsPerYear), shown(rate.paymentsPerYear), perPayment);
+    }
+    showValue(rate_, tr("Rate"), reading + QLatin1Char(' ') + timing);
 }
 
 QString TvmSolverSheet::solvedText(int row) const { return rows_[static_cast<std::size_t>(row)].value->text(); }
+
+QString TvmSolverSheet::rateText() const { return rate_->text(); }
 
 // ---- Amortization -------------------------------------------------------------
 

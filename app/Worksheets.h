@@ -46,17 +46,24 @@ class TvmSolverSheet final : public Worksheet {
 public:
     explicit TvmSolverSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
-    // The solved value's text as shown, or why there is none.
+    // The solved value's text as shown, or why there is none; row 5 is a
+    // second rate that balances, empty when there is none.
     QString solvedText(int row) const;
+    // How I/Y reads under the settings, in words.
+    QString rateText() const;
 
 private:
     struct Row {
         QString name;
+        QLabel* title;
         QLabel* value;
         QPushButton* use;
     };
+    void show(Row& row, const SolvedRegister& solved);
     TvmSolverModel model_;
-    std::array<Row, kTvmRegisterCount> rows_;
+    // The five registers, then a second rate when two balance.
+    std::array<Row, kTvmRegisterCount + 1> rows_;
+    QLabel* rate_ = nullptr;
 };
 
 // One row per period: payment, interest, principal and balance, computed as

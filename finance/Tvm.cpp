@@ -211,12 +211,20 @@ std::vector<double> balancingRates(const TvmRegisters& reg) {
     for (std::size_t k = 0; k < xs.size(); ++k) {
         const int here = sign(values[k]);
         if (!std::isfinite(values[k])) continue;
-        if (xs[k] == 0 && zeroBalances) {
-            roots.push_back(0);
-            continue;
-        }
-        if (here == 0) {
+        if ((xs[k] == 0 && zeroBalances) || here == 0) {
             roots.push_back(xs[k]);
+            // A second root may lie between this one and a neighbour: the
+            // balance just beside the root and at the neighbour differ in
+            // sign.
+            for (const std::size_t neighbour : {k - 1, k + 1}) {
+                if (neighbour >= xs.size() || !std::isfinite(values[neighbour])) continue;
+                const double beside = xs[k] + (xs[neighbour] - xs[k]) * 1e-6;
+                const int near = sign(balanceAtLog(reg, beside));
+                const int far = sign(values[neighbour]);
+                if (near != 0 && far == -near) {
+                    roots.push_back(neighbour < k ? bisectLog(reg, xs[neighbour], beside) : bisectLog(reg, beside, xs[neighbour]));
+                }
+            }
             continue;
         }
         if (k + 1 >= xs.size() || !std::isfinite(values[k + 1])) continue;

@@ -7,6 +7,7 @@
 
 #include "AmortizationSchedule.h"
 #include "NpvProfileModel.h"
+#include "NumberText.h"
 #include "TvmSolverModel.h"
 
 namespace cambist {
@@ -32,8 +33,10 @@ TEST(TvmSolverModel, EachRegisterOrWhyItHasNone) {
         {"a loan's payment", {.n = 360, .iy = 0.5, .pv = 200000, .fv = 0}, TvmRegister::PMT, Failure::None, "-1199.10105031"},
         {"no payment over no periods", {.n = 0, .iy = 0.5, .pv = 200000, .fv = 0}, TvmRegister::PMT, Failure::NoSolution, ""},
         {"a payment below the interest never repays", {.iy = 5, .pv = 1000, .pmt = -50}, TvmRegister::N, Failure::NoSolution, ""},
-        {"no rate in the searched range", {.n = 1, .pv = 100, .fv = -300}, TvmRegister::IY, Failure::NoRateInSearchRange, ""},
-        {"no rate when PV and FV are zero", {.n = 10, .pmt = -100}, TvmRegister::IY, Failure::NoRateInSearchRange, ""},
+        {"a rate above 100 %", {.n = 1, .pv = 100, .fv = -300}, TvmRegister::IY, Failure::None, "200"},
+        {"no rate when only payments are made", {.n = 10, .pmt = -100}, TvmRegister::IY, Failure::NoRate, ""},
+        {"a number of periods before the start", {.iy = 1, .pv = -1000, .pmt = -5, .fv = 0}, TvmRegister::N,
+         Failure::BeforeTheStart, ""},
         {"a value no key could type", {.n = 1, .iy = 5, .pmt = 0, .fv = -1e300}, TvmRegister::PV, Failure::None, ""},
     };
     for (const Case& c : cases) {
@@ -42,9 +45,55 @@ TEST(TvmSolverModel, EachRegisterOrWhyItHasNone) {
         ASSERT_TRUE(model.follow(c.registers));
         const SolvedRegister& solved = model.solved(c.which);
         EXPECT_EQ(solved.failure, c.failure);
-        EXPECT_EQ(solved.value.has_value(), c.failure == Failure::None);
+        EXPECT_EQ(solved.value.has_value(), c.failure == Failure::None || c.failure == Failure::BeforeTheStart);
         EXPECT_EQ(solved.typed, c.typed);
     }
+}
+
+TEST(TvmSolverModel, FindsEveryRateOverTheWholeDomain) {
+    struct Case {
+        const char* what;
+        TvmRegisters registers;
+        const char* first;
+        const char* second;  // "" when one rate balances
+    };
+    const Case cases[] = {
+        {"exactly 0 %", {.n = 12, .pv = 1200, .pmt = -100, .fv = 0}, "0", ""},
+        {"a negative rate", {.n = 10, .pv = 1340.36514, .pmt = -100, .fv = 0}, "-5", ""},
+        {"two rates", {.n = 2, .pv = 100, .pmt = -270, .fv = 446}, "10", "60"},
+        {"a nominal annual rate under P/Y 12",
+         {.n = 360, .pv = 75000, .pmt = -425.84, .fv = 0, .py = 12, .cy = 12}, "5.499963", ""},
+        // 100 - 201 v + 101.0021 v^2 = 0 at v = 1 / 1.003 and 1 / 1.007.
+        {"two rates closer than the sampling step", {.n = 2, .pv = 100, .pmt = -201, .fv = 302.0021}, "0.3", "0.7"},
+        {"two rates, one of them 0 %", {.n = 2, .pv = 100, .pmt = -200.5, .fv = 301}, "0", "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TvmSolverModel model;
+        model.follow(c.registers);
+        const SolvedRegister& rate = model.solved(TvmRegister::IY);
+        ASSERT_EQ(rate.failure, Failure::None);
+        EXPECT_EQ(formatFloat(*rate.value), c.first);
+        if (*c.second == '\0') {
+            EXPECT_FALSE(model.otherRate().has_value());
+        } else {
+            ASSERT_TRUE(model.otherRate().has_value());
+            EXPECT_EQ(formatFloat(*model.otherRate()->value), c.second);
+        }
+    }
+}
+
+TEST(TvmSolverModel, RegistersThatBalanceAsTypedShowNoResidue) {
+    // The payment Use types is rounded to twelve digits; once stored, PV
+    // solved from it would differ from 200000 in the sixth decimal.
+    TvmSolverModel model;
+    model.follow({.n = 360, .iy = 0.5, .pv = 200000, .pmt = -1199.10105031, .fv = 0});
+    EXPECT_TRUE(model.balanced());
+    EXPECT_EQ(formatFloat(*model.solved(TvmRegister::PV).value), "200000");
+    EXPECT_EQ(model.solved(TvmRegister::PMT).typed, "-1199.10105031");
+    model.follow({.n = 360, .iy = 0.5, .pv = 200000, .pmt = -1199, .fv = 0});
+    EXPECT_FALSE(model.balanced());
+    EXPECT_NE(formatFloat(*model.solved(TvmRegister::PV).value), "200000");
 }
 
 TEST(TvmSolverModel, SolvesAgainOnlyWhenTheRegistersChange) {

@@ -18,12 +18,23 @@ inline constexpr std::size_t kTvmRegisterCount = 5;
 struct SolvedRegister {
     enum class Failure : std::uint8_t {
         None,
-        NoRateInSearchRange,  // no rate between kRateSearchLowest and kRateSearchHighest balances
-        NoSolution,           // no finite value balances
+        NoRate,           // no rate above -100 % per period balances
+        NoSolution,       // no finite value balances
+        BeforeTheStart,   // only a negative N balances; value holds it
     };
     std::optional<double> value;  // finite when there is one
     Failure failure = Failure::None;
     std::string typed;            // the keys Use types; empty when no key could type it
+};
+
+// How I/Y reads under the settings: the quoted rate, how often it
+// compounds and is paid, and the rate per payment period it gives.
+struct RateReading {
+    double quoted;          // I/Y, percent
+    double paymentsPerYear;
+    double compoundingsPerYear;  // kContinuousCompounding for continuous
+    double perPayment;      // percent per payment period
+    bool perPeriod;         // P/Y = C/Y = 1: I/Y is the rate per period
 };
 
 class TvmSolverModel {
@@ -33,10 +44,19 @@ public:
     bool follow(const TvmRegisters& registers);
 
     const SolvedRegister& solved(TvmRegister which) const { return rows_[static_cast<std::size_t>(which)]; }
+    // A second rate that balances too, when there is one (two at most).
+    const std::optional<SolvedRegister>& otherRate() const { return otherRate_; }
+    // Whether the registers already balance, to the digits a key types:
+    // then each row shows the register as it is stored, with no residue of
+    // the rounding of the others.
+    bool balanced() const { return balanced_; }
+    RateReading rateReading() const;
 
 private:
     std::optional<TvmRegisters> registers_;
     std::array<SolvedRegister, kTvmRegisterCount> rows_{};
+    std::optional<SolvedRegister> otherRate_;
+    bool balanced_ = false;
 };
 
 }  // namespace cambist
