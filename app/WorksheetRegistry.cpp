@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "InterestSheet.h"
 #include "Worksheets.h"
 
 namespace cambist {
@@ -16,13 +17,16 @@ Worksheet* make(QWidget* parent) {
     return new Sheet(parent);
 }
 
-const std::array<WorksheetKind, 3> kKinds = {{
+const std::array<WorksheetKind, 4> kKinds = {{
     {"tvm", QT_TRANSLATE_NOOP("cambist::Worksheets", "TVM solver"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&TVM solver"), Qt::Key_1, {420, 260}, &make<TvmSolverSheet>},
     {"amortization", QT_TRANSLATE_NOOP("cambist::Worksheets", "Amortization schedule"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Amortization"), Qt::Key_2, {560, 480}, &make<AmortizationSheet>},
     {"npv", QT_TRANSLATE_NOOP("cambist::Worksheets", "NPV profile"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&NPV profile"), Qt::Key_3, {620, 560}, &make<NpvProfileSheet>},
+    {"interest", QT_TRANSLATE_NOOP("cambist::Worksheets", "Interest conversion"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Interest conversion"), Qt::Key_4, {420, 260},
+     &make<InterestConversionSheet>},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Worksheets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +25,9 @@
 #include <cmath>
 
 #include "CalController.h"
+#include "NumberField.h"
 #include "NumberText.h"
+#include "TvmRates.h"
 #include "RateSearch.h"
 #include "npvchart/NpvChartApi.h"
 
@@ -162,15 +165,28 @@ int AmortizationModel::rowCount(const QModelIndex& parent) const {
 
 int AmortizationModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
 
+bool AmortizationModel::setOptions(const StatementOptions& options) {
+    AmortizationSchedule next = schedule_;
+    if (!next.setOptions(options)) return false;
+    beginResetModel();
+    schedule_ = std::move(next);
+    endResetModel();
+    return true;
+}
+
 QString AmortizationModel::cell(int row, int column) const {
     const bool total = schedule_.isTotalsRow(row);
     const Amortization a = schedule_.row(row);
+    // A statement in cents shows every amount with its two decimals, so
+    // the column lines up as on a bank's statement.
+    const bool cents = schedule_.options().roundToCents;
+    const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shown(x); };
     switch (column) {
         case 0: return total ? tr("Total") : QString::number(row + 1);
-        case 1: return shown(a.payment);
-        case 2: return shown(a.interest);
-        case 3: return shown(a.principal);
-        default: return total ? QString() : shown(a.balance);
+        case 1: return money(a.payment);
+        case 2: return money(a.interest);
+        case 3: return money(a.principal);
+        default: return total ? QString() : money(a.balance);
     }
 }
 
@@ -218,6 +234,43 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_->setWordWrap(true);
     layout->addWidget(status_);
+
+    // The statement's options: a bank's rounding and payments beyond PMT.
+    auto* options = new QHBoxLayout;
+    cents_ = new QCheckBox(tr("Rounded to the &cent"));
+    cents_->setObjectName(QStringLiteral("roundToCents"));
+    cents_->setToolTip(tr("The payment and each period's interest rounded to the cent, as a bank does; "
+                          "the last payment pays what is left"));
+    extra_ = new NumberField(tr("Extra payment each period"));
+    extra_->setObjectName(QStringLiteral("extraPerPeriod"));
+    extra_->setPlaceholderText(QStringLiteral("0"));
+    extraFrom_ = new QSpinBox;
+    extraFrom_->setObjectName(QStringLiteral("extraFrom"));
+    extraFrom_->setAccessibleName(tr("Extra payments from period"));
+    extraFrom_->setRange(1, AmortizationSchedule::kMaxPeriods);
+    lumpSums_ = new QLineEdit;
+    lumpSums_->setObjectName(QStringLiteral("lumpSums"));
+    lumpSums_->setAccessibleName(tr("Lump sums, as period: amount; period: amount"));
+    lumpSums_->setPlaceholderText(tr("24: 10000; 36: 5000"));
+    lumpSums_->setToolTip(tr("One-off extra payments: the period, a colon and the amount, separated by semicolons"));
+    const auto buddy = [](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text);
+        label->setBuddy(field);
+        return label;
+    };
+    options->addWidget(cents_);
+    options->addWidget(buddy(tr("&Extra"), extra_));
+    options->addWidget(extra_, 1);
+    options->addWidget(buddy(tr("f&rom"), extraFrom_));
+    options->addWidget(extraFrom_);
+    options->addWidget(buddy(tr("&Lump sums"), lumpSums_));
+    options->addWidget(lumpSums_, 2);
+    layout->addLayout(options);
+    connect(cents_, &QCheckBox::toggled, this, &AmortizationSheet::takeOptions);
+    connect(extra_, &QLineEdit::textChanged, this, &AmortizationSheet::takeOptions);
+    connect(extraFrom_, &QSpinBox::valueChanged, this, &AmortizationSheet::takeOptions);
+    connect(lumpSums_, &QLineEdit::textChanged, this, &AmortizationSheet::takeOptions);
+
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("schedule"));
     table_->setAccessibleName(tr("Schedule"));
@@ -256,38 +309,79 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
 }
 
 void AmortizationSheet::follow(const CalController& controller) {
-    const TvmRegisters registers = controller.registers();
+    registers_ = controller.registers();
     // The new schedule keeps the row the user was on and where the view was;
     // registers that did not change leave everything as it is.
     const int selected = table_->currentIndex().isValid() ? table_->currentIndex().row() : -1;
     const int scrolled = table_->verticalScrollBar()->value();
-    if (!model_.follow(registers)) return;
+    if (!model_.follow(registers_)) return;
+    if (selected >= 0 && selected < model_.schedule().rowCount()) table_->selectRow(selected);
+    table_->verticalScrollBar()->setValue(scrolled);
+    showStatus();
+}
+
+void AmortizationSheet::setOptions(const StatementOptions& options) {
+    if (model_.setOptions(options)) showStatus();
+}
+
+void AmortizationSheet::takeOptions() {
+    StatementOptions options;
+    options.roundToCents = cents_->isChecked();
+    options.extraPerPeriod = std::fabs(extra_->value().value_or(0));
+    options.extraFrom = extraFrom_->value();
+    // "24: 10000; 36: 5000"; an entry that is not a period and an amount
+    // is left out, and the field says so by its colour.
+    bool allRead = true;
+    for (const QString& entry : lumpSums_->text().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        bool periodRead = false;
+        const int period = parts.size() == 2 ? parts[0].trimmed().toInt(&periodRead) : 0;
+        const auto amount = parts.size() == 2 ? readNumber(parts[1]) : std::nullopt;
+        if (periodRead && period >= 1 && amount) {
+            options.lumpSums.emplace_back(period, std::fabs(*amount));
+        } else if (!entry.trimmed().isEmpty()) {
+            allRead = false;
+        }
+    }
+    QPalette palette = lumpSums_->palette();
+    palette.setColor(QPalette::Text, allRead ? QApplication::palette().color(QPalette::Text) : QColor(Qt::red));
+    lumpSums_->setPalette(palette);
+    lumpSums_->setAccessibleDescription(allRead ? QString() : tr("An entry is not a period and an amount"));
+    setOptions(options);
+}
+
+void AmortizationSheet::showStatus() {
+    const TvmRegisters& registers = registers_;
     const AmortizationSchedule& schedule = model_.schedule();
     const int periods = schedule.periods();
-    if (selected >= 0 && selected < schedule.rowCount()) table_->selectRow(selected);
-    table_->verticalScrollBar()->setValue(scrolled);
-
+    const int shownPeriods = periods > 0 ? schedule.shownPeriods() : 0;
     if (periods == 0) {
         showValue(status_, tr("Amortization schedule"),
                   tr("N must be a whole number of periods from 1 to %1.").arg(AmortizationSchedule::kMaxPeriods));
     } else {
-        const Amortization all = schedule.row(periods);
-        showValue(status_, tr("Amortization schedule"),
-                  tr("PV %1 repaid by %2 payments of %3 at %4 % per period; balance after the last: %5 "
-                     "(FV %6).")
-                      .arg(shown(registers.pv), QString::number(periods), shown(registers.pmt),
-                           shown(registers.iy), shown(all.balance), shown(registers.fv)));
+        const Amortization all = schedule.row(shownPeriods);
+        QString text = tr("PV %1 repaid by %2 payments of %3 at %4 % per period; balance after the last: %5 "
+                          "(FV %6).")
+                           .arg(shown(registers.pv), QString::number(periods), shown(registers.pmt),
+                                shown(100 * periodicRate(registers)), shown(all.balance), shown(registers.fv));
+        if (registers.inAdvance()) text += QLatin1Char(' ') + tr("Payments at the start of each period.");
+        if (const auto saved = schedule.savings()) {
+            text += QLatin1Char(' ') + tr("The extra payments repay it in %1 periods: %2 periods and %3 of interest saved.")
+                                           .arg(QString::number(shownPeriods), QString::number(saved->periods),
+                                                QString::number(saved->interest, 'f', 2));
+        }
+        showValue(status_, tr("Amortization schedule"), text);
     }
     // The first schedule shows its first year of months; later ones keep
     // the range the user chose, within their periods.
     const bool firstSchedule = last_->maximum() == 0;
     for (QSpinBox* box : {first_, last_}) {
         const QSignalBlocker blocker(box);
-        box->setRange(periods > 0 ? 1 : 0, periods);
+        box->setRange(shownPeriods > 0 ? 1 : 0, shownPeriods);
     }
-    if (firstSchedule && periods > 0) {
+    if (firstSchedule && shownPeriods > 0) {
         const QSignalBlocker blocker(last_);
-        last_->setValue(std::min(12, periods));
+        last_->setValue(std::min(12, shownPeriods));
     }
     showRange();
 }
@@ -306,9 +400,11 @@ void AmortizationSheet::showRange() {
         showValue(range_, name, tr("no periods"));
         return;
     }
+    const bool cents = model_.schedule().options().roundToCents;
+    const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shown(x); };
     showValue(range_, name,
               tr("payments %1, interest %2, principal %3, balance %4")
-                  .arg(shown(a->payment), shown(a->interest), shown(a->principal), shown(a->balance)));
+                  .arg(money(a->payment), money(a->interest), money(a->principal), money(a->balance)));
 }
 
 QString AmortizationSheet::rangeText() const { return range_->text(); }

@@ -14,7 +14,9 @@
 #include "NpvProfileModel.h"
 #include "TvmSolverModel.h"
 
+class QCheckBox;
 class QDoubleSpinBox;
+class QLineEdit;
 class QLabel;
 class QLibrary;
 class QListWidget;
@@ -25,6 +27,7 @@ class QTableView;
 namespace cambist {
 
 class CalController;
+class NumberField;
 
 class Worksheet : public QWidget {
     Q_OBJECT
@@ -74,6 +77,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
     // Answers whether the registers changed the schedule.
     bool follow(const TvmRegisters& registers);
+    // Answers whether the options changed it.
+    bool setOptions(const StatementOptions& options);
     const AmortizationSchedule& schedule() const { return schedule_; }
     int periods() const { return schedule_.periods(); }
 
@@ -98,10 +103,21 @@ public:
     QString rangeText() const;
     void setRange(int first, int last);
 
+    // Rounded to the cent, with extra payments: the statement's options as
+    // the user sets them on the sheet.
+    void setOptions(const StatementOptions& options);
+
 private:
     void showRange();
+    void showStatus();
+    void takeOptions();
     AmortizationModel model_;
+    TvmRegisters registers_{};
     QLabel* status_;
+    QCheckBox* cents_;
+    NumberField* extra_;
+    QSpinBox* extraFrom_;
+    QLineEdit* lumpSums_;
     QTableView* table_;
     QSpinBox* first_;
     QSpinBox* last_;

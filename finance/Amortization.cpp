@@ -36,6 +36,10 @@ double toCents(double x) { return std::round(x * 100) / 100; }
 }  // namespace
 
 Amortization amortize(const TvmRegisters& r, double first, double last) {
+    if (r.inAdvance() && first == 1 && last == 1) {
+        // Paid at the start: no interest has run yet.
+        return {r.pmt, 0, -r.pmt, r.pv + r.pmt};
+    }
     const long double i = extendedPeriodicRate(r);
     const double count = last - first + 1;
     const double before = balanceAfter(r, i, first - 1);
@@ -70,9 +74,9 @@ std::vector<Amortization> statement(const TvmRegisters& r, int periods, const St
         for (const auto& [period, amount] : options.lumpSums) {
             if (period == k) extra += amount;
         }
-        double paid = payment + direction * extra;
-        double principal = -paid - interest;
-        double next = balance - principal;
+        double paid = money(payment + direction * extra);
+        double principal = money(-paid - interest);
+        double next = money(balance - principal);
         // The payment that lands on the target ends the statement: in the
         // last period, or earlier once extras carry the balance past it.
         const bool passes = (balance - target) * (next - target) <= 0 && next != balance;
@@ -80,8 +84,8 @@ std::vector<Amortization> statement(const TvmRegisters& r, int periods, const St
             if (k == periods && !options.roundToCents && !passes) {
                 // Exact without reaching the target: the balance is what it is.
             } else {
-                principal = balance - target;
-                paid = -(principal + interest);
+                principal = money(balance - target);
+                paid = money(-(principal + interest));
                 next = target;
             }
         }

@@ -127,6 +127,72 @@ TEST(AmortizationSchedule, TheTotalsRowSumsEveryPeriod) {
     EXPECT_NEAR(total.principal, 1000 - total.balance, 1e-9);
 }
 
+TEST(AmortizationSchedule, ExactBalancesKeepTheirDigitsOverLongHorizons) {
+    AmortizationSchedule schedule;
+    // 40-digit values of PV + (PV i + PMT) ((1 + i)^k - 1) / i.
+    schedule.follow({.n = 20000, .iy = 0.0366, .pv = 200000, .pmt = -100});
+    EXPECT_EQ(formatFloat(schedule.row(0).balance), "199973.2");
+    EXPECT_EQ(formatFloat(schedule.row(9999).balance), "-2570455.812586");
+    EXPECT_EQ(formatFloat(schedule.row(19999).balance), "-110162019.829386");
+    // An interest-only loan keeps its balance however long it runs.
+    schedule.follow({.n = 100000, .iy = 0.5, .pv = 1000, .pmt = -5});
+    EXPECT_EQ(schedule.row(99999).balance, 1000);
+    EXPECT_EQ(schedule.row(99999).interest, 5);
+}
+
+TEST(AmortizationSchedule, PaymentsInAdvanceMakeTheFirstAllPrincipal) {
+    AmortizationSchedule schedule;
+    schedule.follow({.n = 12, .iy = 1, .pv = 1000, .pmt = -87.969098, .timing = PaymentTiming::Begin});
+    const Amortization first = schedule.row(0);
+    EXPECT_EQ(first.interest, 0);
+    EXPECT_EQ(first.principal, 87.969098);
+    EXPECT_NEAR(schedule.row(1).interest, (1000 - 87.969098) * 0.01, 1e-9);
+    EXPECT_NEAR(schedule.row(11).balance, 0, 1e-4);
+}
+
+TEST(AmortizationSchedule, RoundedToTheCentAsTheStatementOfABank) {
+    // The BA II PLUS guidebook's 75,000 mortgage at 5.5 % (P/Y 12): the
+    // payment rounds to 425.84; the first month's interest is
+    // 75,000 x 0.055 / 12 = 343.75, so 82.09 of principal leaves 74,917.91.
+    AmortizationSchedule schedule;
+    schedule.follow({.n = 360, .iy = 5.5, .pv = 75000, .pmt = -425.841751, .fv = 0, .py = 12, .cy = 12});
+    schedule.setOptions({.roundToCents = true});
+    const Amortization first = schedule.row(0);
+    EXPECT_EQ(first.payment, -425.84);
+    EXPECT_EQ(first.interest, 343.75);
+    EXPECT_EQ(first.principal, 82.09);
+    EXPECT_EQ(first.balance, 74917.91);
+    // Each period's interest is the cent nearest to the balance before it
+    // times the rate, and the last payment pays what is left.
+    double balance = 75000;
+    for (int row = 0; row < 360; ++row) {
+        const Amortization a = schedule.row(row);
+        ASSERT_EQ(a.interest, std::round(balance * 0.055 / 12 * 100) / 100) << row;
+        balance = a.balance;
+    }
+    EXPECT_EQ(schedule.row(359).balance, 0);
+    EXPECT_NE(schedule.row(359).payment, -425.84);
+    const Amortization total = schedule.row(360);
+    EXPECT_EQ(total.principal, 75000);
+    EXPECT_NEAR(total.payment, -(total.principal + total.interest), 1e-6);
+}
+
+TEST(AmortizationSchedule, ExtraPaymentsShortenTheLoanAndSayWhatTheySave) {
+    AmortizationSchedule schedule;
+    schedule.follow({.n = 360, .iy = 0.5, .pv = 200000, .pmt = -1199.10, .fv = 0});
+    schedule.setOptions({.roundToCents = true, .extraPerPeriod = 200, .extraFrom = 13, .lumpSums = {{24, 10000}}});
+    ASSERT_TRUE(schedule.savings().has_value());
+    EXPECT_LT(schedule.shownPeriods(), 360);
+    EXPECT_EQ(schedule.savings()->periods, 360 - schedule.shownPeriods());
+    EXPECT_GT(schedule.savings()->interest, 0);
+    EXPECT_EQ(schedule.row(11).payment, -1199.10) << "no extra before period 13";
+    EXPECT_EQ(schedule.row(12).payment, -1399.10);
+    EXPECT_EQ(schedule.row(23).payment, -11399.10);
+    EXPECT_EQ(schedule.row(schedule.shownPeriods() - 1).balance, 0);
+    EXPECT_GT(schedule.row(schedule.shownPeriods() - 1).payment, -1399.10) << "the last pays only what is left";
+    EXPECT_TRUE(schedule.isTotalsRow(schedule.shownPeriods()));
+}
+
 TEST(AmortizationSchedule, NoScheduleForPeriodsItCannotShow) {
     for (const double n : {0.0, 0.5, -3.0, 1'000'001.0, std::nan(""), double(INFINITY)}) {
         SCOPED_TRACE(n);

@@ -1,12 +1,18 @@
-// cambist-screenshot FILE.png [--tape] [--sheet ID] [KEY ...]:
+// cambist-screenshot FILE.png [--tape] [--sheet ID] [--set NAME=VALUE ...] [KEY ...]:
 // renders the real window into a PNG after clicking the keys (written as
 // cambist-keys takes them). --tape opens the tape pane first; --sheet
-// renders the worksheet of the registry called ID (tvm, amortization, npv)
-// instead of the main window, opened after the keys.
+// renders the worksheet of the registry called ID (tvm, amortization, npv,
+// interest) instead of the main window, opened after the keys; --set then
+// fills the sheet's field, check box or spin box of that object name.
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QSpinBox>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CalculatorWindow.h"
 #include "KeyCatalogue.h"
@@ -22,6 +28,7 @@ int main(int argc, char** argv) {
     cambist::CalculatorWindow window;
     window.show();
     std::string sheet;
+    std::vector<std::pair<std::string, std::string>> settings;
     int first = 2;
     for (; first < argc; ++first) {
         const std::string arg = argv[first];
@@ -29,6 +36,10 @@ int main(int argc, char** argv) {
             window.showTape(true);
         } else if (arg == "--sheet" && first + 1 < argc) {
             sheet = argv[++first];
+        } else if (arg == "--set" && first + 1 < argc) {
+            const std::string setting = argv[++first];
+            const auto equals = setting.find('=');
+            settings.emplace_back(setting.substr(0, equals), equals == std::string::npos ? "" : setting.substr(equals + 1));
         } else {
             break;
         }
@@ -49,6 +60,20 @@ int main(int argc, char** argv) {
         }
         window.showWorksheet(sheet);
         shown = window.worksheet(sheet);
+        for (const auto& [name, value] : settings) {
+            QWidget* field = shown->findChild<QWidget*>(QString::fromStdString(name));
+            const QString text = QString::fromStdString(value);
+            if (auto* box = qobject_cast<QCheckBox*>(field)) {
+                box->setChecked(text == QLatin1String("1"));
+            } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+                spin->setValue(text.toInt());
+            } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+                edit->setText(text);
+            } else {
+                qWarning("cambist-screenshot: no field '%s'", name.c_str());
+                return 2;
+            }
+        }
     }
     QApplication::processEvents();
     return shown->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

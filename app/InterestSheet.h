@@ -1,0 +1,41 @@
+// The interest conversion sheet: a nominal annual rate and the effective
+// rate it gives, for a number of compoundings a year or continuously.
+#pragma once
+
+#include "InterestConversionModel.h"
+#include "Worksheets.h"
+
+class QCheckBox;
+
+namespace cambist {
+
+class NumberField;
+
+class InterestConversionSheet final : public Worksheet {
+    Q_OBJECT
+public:
+    explicit InterestConversionSheet(QWidget* parent = nullptr);
+    // The sheet owns its inputs: the calculator's registers are read only
+    // when the user asks for them.
+    void follow(const CalController& controller) override;
+    const InterestConversionModel& model() const { return model_; }
+    QString statement() const;
+
+private:
+    void takeNominal();
+    void takeEffective();
+    void takeCompoundings();
+    void showModel();
+
+    InterestConversionModel model_;
+    const CalController* controller_ = nullptr;
+    NumberField* nominal_;
+    NumberField* effective_;
+    NumberField* compoundings_;
+    QCheckBox* continuous_;
+    QPushButton* useNominal_;
+    QPushButton* useEffective_;
+    QLabel* statement_;
+};
+
+}  // namespace cambist

@@ -1,0 +1,27 @@
+// A line edit for a number the user types into a worksheet: read and shown
+// in the user's locale, and with the point as well, so that "2.5" is two
+// and a half in a German window too, never 25.
+#pragma once
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace cambist {
+
+// The number text holds: the locale's own form, or digits with one "." or
+// one "," as the decimal separator; none for anything else.
+std::optional<double> readNumber(const QString& text);
+// x as the locale writes it, with up to twelve significant digits.
+QString writtenNumber(double x);
+
+class NumberField final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberField(const QString& accessibleName, QWidget* parent = nullptr);
+    std::optional<double> value() const { return readNumber(text()); }
+    // Shows x without telling the listeners: a value that follows another.
+    void showValue(double x);
+};
+
+}  // namespace cambist
