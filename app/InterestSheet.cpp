@@ -114,32 +114,30 @@ void InterestConversionSheet::follow(const CalController& controller) { controll
 void InterestConversionSheet::takeNominal() {
     if (const auto x = nominal_->value()) {
         model_.setNominal(*x);
-        showModel();
+        showModel(nominal_);
     }
 }
 
 void InterestConversionSheet::takeEffective() {
     if (const auto x = effective_->value()) {
         model_.setEffective(*x);
-        showModel();
+        showModel(effective_);
     }
 }
 
 void InterestConversionSheet::takeCompoundings() {
     const auto x = compoundings_->value();
-    if (x && *x > 0 && model_.setCompoundings(*x)) showModel();
+    if (x && *x > 0 && model_.setCompoundings(*x)) showModel(compoundings_);
 }
 
-void InterestConversionSheet::showModel() {
-    // The field the user types in keeps the text as typed.
-    if (model_.given() == InterestConversionModel::Given::Nominal) {
-        if (!nominal_->hasFocus()) nominal_->showValue(model_.nominal());
-        effective_->showValue(model_.effective());
-    } else {
-        if (!effective_->hasFocus()) effective_->showValue(model_.effective());
-        nominal_->showValue(model_.nominal());
-    }
-    if (!model_.continuous() && !compoundings_->hasFocus()) compoundings_->showValue(model_.compoundings());
+void InterestConversionSheet::showModel(const NumberField* typing) {
+    // The field the user types in keeps the text as typed ("12." stays).
+    const auto show = [typing](NumberField* field, double x) {
+        if (field != typing) field->showValue(x);
+    };
+    show(nominal_, model_.nominal());
+    show(effective_, model_.effective());
+    if (!model_.continuous()) show(compoundings_, model_.compoundings());
     useNominal_->setEnabled(!model_.typedNominal().empty());
     useEffective_->setEnabled(!model_.typedEffective().empty());
     useNominal_->setToolTip(tr("Types %1").arg(QString::fromStdString(model_.typedNominal())));

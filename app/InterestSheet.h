@@ -25,7 +25,8 @@ private:
     void takeNominal();
     void takeEffective();
     void takeCompoundings();
-    void showModel();
+    // Shows the model in every field but the one being typed in.
+    void showModel(const NumberField* typing = nullptr);
 
     InterestConversionModel model_;
     const CalController* controller_ = nullptr;

@@ -3,6 +3,7 @@
 // shortcut table.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "CalculatorWindow.h"
 #include "QtControls.h"
 #include "Translations.h"
+#include "InterestSheet.h"
 #include "Worksheets.h"
 #include "KeyBindings.h"
 #include "KeyCatalogue.h"
@@ -645,6 +647,84 @@ private slots:
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
+    }
+
+    // ---- Payment timing, P/Y and C/Y, CPT N and CPT PMT ------------------------
+
+    void theTimingAndPeriodsPerYearShowAtAGlanceAndAreHeard() {
+        auto* settings = window->findChild<QLabel*>(QStringLiteral("settingsLabel"));
+        QVERIFY(settings->text().isEmpty());
+        QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(settings->text(), QStringLiteral("BGN"));
+        QVERIFY(button("toggleBGN")->isChecked());
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("BGN, payments at the start of each period"));
+        click(QStringLiteral("12 setPY"));
+        QCOMPARE(settings->text(), QStringLiteral("BGN\nP/Y 12\nC/Y 12"));
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("Payments per year 12, compoundings per year 12"));
+        button("toggleBGN")->click();
+        QCOMPARE(settings->text(), QStringLiteral("P/Y 12\nC/Y 12"));
+        QVERIFY(!button("toggleBGN")->isChecked());
+        // Years into periods: 30 ×P/Y N stores 360.
+        click(QStringLiteral("30"));
+        button("timesPY")->click();
+        click(QStringLiteral("setN"));
+        QCOMPARE(display("fin_n_display"), QStringLiteral("360"));
+    }
+
+    void computeNAndPaymentFromTheKeyboardAndRestInCashFlowMode() {
+        click(QStringLiteral("12 setPY 360 setN 5.5 setIY 75000 setPV 0 setFV"));
+        QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(display("fin_pmt_display"), QStringLiteral("-425.841751"));
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("PMT -425.841751"));
+        click(QStringLiteral("0 setN"));
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(display("fin_n_display"), QStringLiteral("360"));
+        click(QStringLiteral("toggleSimpleComplex"));
+        QVERIFY(!button("calcN")->isEnabled());
+        QVERIFY(!button("calcPMT")->isEnabled());
+        QVERIFY(!button("timesPY")->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(display("fin_n_display"), QStringLiteral("360"));
+    }
+
+    void theInterestSheetReadsThePointUnderAnyLocale() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        window->showWorksheet("interest");
+        auto* sheet = qobject_cast<InterestConversionSheet*>(window->worksheet("interest"));
+        QVERIFY(sheet && sheet->isVisible());
+        auto* nominal = sheet->findChild<QLineEdit*>(QStringLiteral("nominal"));
+        auto* compoundings = sheet->findChild<QLineEdit*>(QStringLiteral("compoundings"));
+        auto* effective = sheet->findChild<QLineEdit*>(QStringLiteral("effective"));
+        compoundings->selectAll();
+        QTest::keyClicks(compoundings, QStringLiteral("2"));
+        nominal->selectAll();
+        QTest::keyClicks(nominal, QStringLiteral("12.5"));
+        QCOMPARE(sheet->model().nominal(), 12.5);
+        nominal->selectAll();
+        QTest::keyClicks(nominal, QStringLiteral("12,0"));
+        QCOMPARE(sheet->model().nominal(), 12.0);
+        QCOMPARE(effective->text(), QStringLiteral("12,36"));
+        QVERIFY(sheet->statement().contains(QStringLiteral("12.36 %")));
+        sheet->findChild<QPushButton*>(QStringLiteral("useEffective"))->click();
+        QCOMPARE(display("number_display"), QStringLiteral("12.36"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void aRoundedScheduleWithExtraPayments() {
+        click(QStringLiteral("12 setPY 360 setN 6 setIY 200000 setPV 0 setFV calcPMT"));
+        window->showWorksheet("amortization");
+        auto* sheet = qobject_cast<AmortizationSheet*>(window->worksheet("amortization"));
+        sheet->findChild<QCheckBox*>(QStringLiteral("roundToCents"))->setChecked(true);
+        const AmortizationModel& model = sheet->model();
+        const auto cell = [&model](int row, int column) { return model.data(model.index(row, column), Qt::DisplayRole).toString(); };
+        QCOMPARE(cell(0, 1), QStringLiteral("-1199.10"));
+        QCOMPARE(cell(0, 2), QStringLiteral("1000.00"));
+        QCOMPARE(cell(359, 4), QStringLiteral("0.00"));
+        sheet->findChild<QLineEdit*>(QStringLiteral("lumpSums"))->setText(QStringLiteral("24: 10000; 36: 5000"));
+        QVERIFY(model.rowCount() < 361);
+        QCOMPARE(cell(23, 1), QStringLiteral("-11199.10"));
+        auto* status = sheet->findChild<QLabel*>(QStringLiteral("scheduleStatus"));
+        QVERIFY2(status->text().contains(QStringLiteral("of interest saved")), qPrintable(status->text()));
     }
 
     // ---- Worksheets -----------------------------------------------------------
