@@ -144,7 +144,7 @@ void InterestConversionSheet::showModel(const NumberField* typing) {
     useEffective_->setToolTip(tr("Types %1").arg(QString::fromStdString(model_.typedEffective())));
     QString text;
     if (!model_.valid()) {
-        text = tr("No effective rate: a nominal rate must lie above \\u2212100 % times C/Y.");
+        text = tr("No effective rate: a nominal rate must lie above −100 % times C/Y.");
     } else if (model_.continuous()) {
         text = tr("%1 % a year compounded continuously is an effective %2 % a year.")
                    .arg(shown(model_.nominal()), shown(model_.effective()));

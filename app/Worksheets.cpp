@@ -101,7 +101,7 @@ void TvmSolverSheet::show(Row& row, const SolvedRegister& solved) {
     switch (solved.failure) {
         case SolvedRegister::Failure::None: showValue(row.value, row.name, shown(*solved.value)); break;
         case SolvedRegister::Failure::NoRate:
-            showValue(row.value, row.name, tr("no rate above \u2212100 % per period balances"));
+            showValue(row.value, row.name, tr("no rate above −100 % per period balances"));
             break;
         case SolvedRegister::Failure::NoSolution: showValue(row.value, row.name, tr("no solution")); break;
         case SolvedRegister::Failure::BeforeTheStart:

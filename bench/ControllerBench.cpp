@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Amortization.h"
 #include "NpvProfileModel.h"
+#include "Tvm.h"
 #include "RecordingWindow.h"
 
 namespace cambist {
@@ -68,6 +70,25 @@ void BM_RepeatedKey(benchmark::State& state, const char* setup, const char* key)
 BENCHMARK_CAPTURE(BM_RepeatedKey, calcPV_simple, "10 setN 5 setIY 100 negate setPMT 0 setFV", "calcPV");
 BENCHMARK_CAPTURE(BM_RepeatedKey, calcFV_simple, "1000 negate setPV 10 setN 5 setIY 100 negate setPMT", "calcFV");
 BENCHMARK_CAPTURE(BM_RepeatedKey, calcIY_simple, "1000 setPV 12 setN 100 negate setPMT 0 setFV", "calcIY");
+BENCHMARK_CAPTURE(BM_RepeatedKey, calcN_simple, "1000 setPV 5 setIY 100 negate setPMT 0 setFV", "calcN");
+BENCHMARK_CAPTURE(BM_RepeatedKey, calcPMT_simple, "1000 setPV 5 setIY 10 setN 0 setFV", "calcPMT");
+BENCHMARK_CAPTURE(BM_RepeatedKey, calcIY_bgn_py12, "toggleBGN 12 setPY 2 setCY 75000 setPV 360 setN 425.84 negate setPMT 0 setFV",
+                  "calcIY");
+
+// The TVM solver sheet's rate search over every rate above -100 %, and a
+// statement to the cent with extra payments over a million periods.
+void BM_BalancingRates(benchmark::State& state) {
+    const TvmRegisters r{.n = 360, .iy = 0, .pv = 75000, .pmt = -425.84, .fv = 0, .py = 12, .cy = 12};
+    for (auto _ : state) benchmark::DoNotOptimize(balancingRates(r));
+}
+BENCHMARK(BM_BalancingRates)->Unit(benchmark::kMicrosecond);
+
+void BM_Statement(benchmark::State& state) {
+    const TvmRegisters r{.n = 1'000'000, .iy = 0.0001, .pv = 200000, .pmt = -0.3, .fv = 0};
+    const StatementOptions options{.roundToCents = true, .extraPerPeriod = 0.01, .extraFrom = 13, .lumpSums = {{24, 100}}};
+    for (auto _ : state) benchmark::DoNotOptimize(statement(r, 1'000'000, options));
+}
+BENCHMARK(BM_Statement)->Unit(benchmark::kMillisecond);
 
 // A list of n rows: an outlay of 1000, then n - 1 equal returns adding up to
 // 2000, whose IRR lies inside the search range for every n.

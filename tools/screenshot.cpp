@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
             } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
                 spin->setValue(text.toInt());
             } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+                // As if typed: fields that follow typing hear textEdited.
                 edit->setText(text);
+                emit edit->textEdited(text);
             } else {
                 qWarning("cambist-screenshot: no field '%s'", name.c_str());
                 return 2;

@@ -2,7 +2,8 @@
 # Regenerates the README's pictures from the real window (offscreen platform):
 # docs/screenshot.png, with the tape open, the cash-flow example (an outlay of
 # 1000, four returns of 300, the NPV at 5 % and the IRR), then 2 + 3 × 4 being
-# typed; and one picture of each worksheet, docs/worksheet-*.png.
+# typed; the window under BGN and P/Y 12, docs/tvm-settings.png; and one
+# picture of each worksheet, docs/worksheet-*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -18,6 +19,11 @@ loan="360 setN 0.5 setIY 200000 setPV 0 setFV 1199.10105034 negate setPMT"
     2 + 3 '*' 4 2>/dev/null
 "$shot" docs/worksheet-tvm.png --sheet tvm $loan 2>/dev/null
 "$shot" docs/worksheet-amortization.png --sheet amortization $loan 2>/dev/null
+"$shot" docs/tvm-settings.png \
+    toggleBGN 12 setPY 360 setN 5.5 setIY 75000 setPV 0 setFV calcPMT 2>/dev/null
+"$shot" docs/worksheet-statement.png --sheet amortization --set roundToCents=1 --set extraPerPeriod=200 \
+    --set extraFrom=13 --set "lumpSums=24: 10000" 12 setPY 360 setN 6 setIY 200000 setPV 0 setFV calcPMT 2>/dev/null
+"$shot" docs/worksheet-interest.png --sheet interest --set compoundings=2 --set nominal=12 2>/dev/null
 "$shot" docs/worksheet-npv.png --sheet npv \
     toggleSimpleComplex 100 negate addCashFlow 270 addCashFlow 176 negate addCashFlow 2>/dev/null
 echo "wrote docs/screenshot.png and docs/worksheet-*.png"

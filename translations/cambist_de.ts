@@ -101,6 +101,58 @@
         <source>Periods %1 to %2</source>
         <translation>Perioden %1 bis %2</translation>
     </message>
+    <message>
+        <source>Rounded to the &amp;cent</source>
+        <translation>Auf den &amp;Cent gerundet</translation>
+    </message>
+    <message>
+        <source>The payment and each period&apos;s interest rounded to the cent, as a bank does; the last payment pays what is left</source>
+        <translation>Rate und Zins jeder Periode auf den Cent gerundet, wie bei einer Bank; die letzte Zahlung begleicht den Rest</translation>
+    </message>
+    <message>
+        <source>Extra payment each period</source>
+        <translation>Sondertilgung in jeder Periode</translation>
+    </message>
+    <message>
+        <source>Extra payments from period</source>
+        <translation>Sondertilgungen ab Periode</translation>
+    </message>
+    <message>
+        <source>Lump sums, as period: amount; period: amount</source>
+        <translation>Einmalzahlungen, als Periode: Betrag; Periode: Betrag</translation>
+    </message>
+    <message>
+        <source>24: 10000; 36: 5000</source>
+        <translation>24: 10000; 36: 5000</translation>
+    </message>
+    <message>
+        <source>One-off extra payments: the period, a colon and the amount, separated by semicolons</source>
+        <translation>Einmalige Sondertilgungen: die Periode, ein Doppelpunkt und der Betrag, durch Semikolons getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Extra</source>
+        <translation>&amp;Sondertilgung</translation>
+    </message>
+    <message>
+        <source>f&amp;rom</source>
+        <translation>a&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;Lump sums</source>
+        <translation>&amp;Einmalzahlungen</translation>
+    </message>
+    <message>
+        <source>An entry is not a period and an amount</source>
+        <translation>Ein Eintrag ist keine Periode mit Betrag</translation>
+    </message>
+    <message>
+        <source>Payments at the start of each period.</source>
+        <translation>Zahlungen zu Beginn jeder Periode.</translation>
+    </message>
+    <message>
+        <source>The extra payments repay it in %1 periods: %2 periods and %3 of interest saved.</source>
+        <translation>Mit den Sondertilgungen ist er in %1 Perioden getilgt: %2 Perioden und %3 Zinsen gespart.</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CalculatorWindow</name>
@@ -380,6 +432,26 @@
         <source>&amp;Worksheets</source>
         <translation>&amp;Arbeitsblätter</translation>
     </message>
+    <message>
+        <source>×P/Y</source>
+        <translation>×P/Y</translation>
+    </message>
+    <message>
+        <source>Payments at the end of each period, one a year</source>
+        <translation>Zahlungen am Ende jeder Periode, eine im Jahr</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>Multiply by P/Y (%1): years into periods</source>
+        <translation>Mit P/Y (%1) multiplizieren: Jahre in Perioden</translation>
+    </message>
+    <message>
+        <source>Multiply by payments per year, %1</source>
+        <translation>Mit den Zahlungen pro Jahr multiplizieren, %1</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowModel</name>
@@ -552,6 +624,117 @@
     <message>
         <source>Mode: TVM</source>
         <translation>Modus: TVM</translation>
+    </message>
+    <message>
+        <source>CPT N = %1</source>
+        <translation>CPT N = %1</translation>
+    </message>
+    <message>
+        <source>CPT N → Error: no number of periods balances the registers</source>
+        <translation>CPT N → Fehler: keine Laufzeit gleicht die Register aus</translation>
+    </message>
+    <message>
+        <source>CPT PMT = %1</source>
+        <translation>CPT PMT = %1</translation>
+    </message>
+    <message>
+        <source>CPT PMT → Error: no payment balances the registers</source>
+        <translation>CPT PMT → Fehler: keine Rate gleicht die Register aus</translation>
+    </message>
+    <message>
+        <source>BGN: payments at the start of each period</source>
+        <translation>BGN: vorschüssig, Zahlungen zu Beginn jeder Periode</translation>
+    </message>
+    <message>
+        <source>END: payments at the end of each period</source>
+        <translation>END: nachschüssig, Zahlungen am Ende jeder Periode</translation>
+    </message>
+    <message>
+        <source>%1P/Y → Error: payments per year must be above 0</source>
+        <translation>%1P/Y → Fehler: Zahlungen pro Jahr müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>%1C/Y → Error: compoundings per year must be 0 for continuous, or above</source>
+        <translation>%1C/Y → Fehler: Zinsperioden pro Jahr müssen 0 (stetig) oder mehr sein</translation>
+    </message>
+    <message>
+        <source>%1P/Y = %2, C/Y = %3</source>
+        <translation>%1P/Y = %2, C/Y = %3</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::InterestConversionSheet</name>
+    <message>
+        <source>Interest conversion</source>
+        <translation>Zinsumrechnung</translation>
+    </message>
+    <message>
+        <source>A nominal annual rate, compounded C/Y times a year, and the effective annual rate it gives. Type either rate; the other follows.</source>
+        <translation>Ein Nominalzins pro Jahr, C/Y-mal im Jahr verzinst, und der Effektivzins, den er ergibt. Geben Sie einen der beiden ein; der andere folgt.</translation>
+    </message>
+    <message>
+        <source>Nominal rate, percent a year</source>
+        <translation>Nominalzins, Prozent pro Jahr</translation>
+    </message>
+    <message>
+        <source>Effective rate, percent a year</source>
+        <translation>Effektivzins, Prozent pro Jahr</translation>
+    </message>
+    <message>
+        <source>Compoundings per year, C/Y</source>
+        <translation>Zinsperioden pro Jahr, C/Y</translation>
+    </message>
+    <message>
+        <source>&amp;Continuous</source>
+        <translation>&amp;Stetig</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Use nominal rate</source>
+        <translation>Nominalzins übernehmen</translation>
+    </message>
+    <message>
+        <source>Use effective rate</source>
+        <translation>Effektivzins übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Nominal %</source>
+        <translation>&amp;Nominalzins %</translation>
+    </message>
+    <message>
+        <source>C/&amp;Y</source>
+        <translation>C/&amp;Y</translation>
+    </message>
+    <message>
+        <source>&amp;Effective %</source>
+        <translation>&amp;Effektivzins %</translation>
+    </message>
+    <message>
+        <source>&amp;From I/Y and C/Y</source>
+        <translation>&amp;Aus I/Y und C/Y</translation>
+    </message>
+    <message>
+        <source>Takes the calculator&apos;s I/Y as the nominal rate, and its C/Y</source>
+        <translation>Übernimmt I/Y des Rechners als Nominalzins, und sein C/Y</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tippt %1</translation>
+    </message>
+    <message>
+        <source>%1 % a year compounded continuously is an effective %2 % a year.</source>
+        <translation>%1 % pro Jahr bei stetiger Verzinsung sind effektiv %2 % pro Jahr.</translation>
+    </message>
+    <message>
+        <source>%1 % a year compounded %2 times a year is an effective %3 % a year.</source>
+        <translation>%1 % pro Jahr bei %2 Zinsperioden im Jahr sind effektiv %3 % pro Jahr.</translation>
+    </message>
+    <message>
+        <source>No effective rate: a nominal rate must lie above −100 % times C/Y.</source>
+        <translation>Kein Effektivzins: ein Nominalzins muss über −100 % mal C/Y liegen.</translation>
     </message>
 </context>
 <context>
@@ -828,6 +1011,38 @@
         <source>Set year of next cash flow</source>
         <translation>Jahr des nächsten Zahlungsstroms setzen</translation>
     </message>
+    <message>
+        <source>Compute number of periods</source>
+        <translation>Laufzeit berechnen</translation>
+    </message>
+    <message>
+        <source>Compute payment</source>
+        <translation>Rate berechnen</translation>
+    </message>
+    <message>
+        <source>BGN</source>
+        <translation>BGN</translation>
+    </message>
+    <message>
+        <source>Payments at the beginning of each period</source>
+        <translation>Vorschüssig: Zahlungen zu Beginn jeder Periode</translation>
+    </message>
+    <message>
+        <source>P/Y</source>
+        <translation>P/Y</translation>
+    </message>
+    <message>
+        <source>Store in P/Y, payments per year, and in C/Y</source>
+        <translation>In P/Y, Zahlungen pro Jahr, und in C/Y speichern</translation>
+    </message>
+    <message>
+        <source>C/Y</source>
+        <translation>C/Y</translation>
+    </message>
+    <message>
+        <source>Store in C/Y, compoundings per year; 0 for continuous</source>
+        <translation>In C/Y, Zinsperioden pro Jahr, speichern; 0 für stetig</translation>
+    </message>
 </context>
 <context>
     <name>cambist::KeyStroke</name>
@@ -1049,6 +1264,46 @@
         <source>TVM registers, year and cash flows cleared</source>
         <translation>TVM-Register, Jahr und Zahlungsströme gelöscht</translation>
     </message>
+    <message>
+        <source>no interest rate between 0 and 100 % balances the registers</source>
+        <translation>kein Zinssatz zwischen 0 und 100 % gleicht die Register aus</translation>
+    </message>
+    <message>
+        <source>no number of periods balances the registers</source>
+        <translation>keine Laufzeit gleicht die Register aus</translation>
+    </message>
+    <message>
+        <source>no payment balances the registers</source>
+        <translation>keine Rate gleicht die Register aus</translation>
+    </message>
+    <message>
+        <source>payments per year must be above 0</source>
+        <translation>Zahlungen pro Jahr müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>compoundings per year must be 0 for continuous, or above</source>
+        <translation>Zinsperioden pro Jahr müssen 0 (stetig) oder mehr sein</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>BGN, payments at the start of each period</source>
+        <translation>BGN, vorschüssig, Zahlungen zu Beginn jeder Periode</translation>
+    </message>
+    <message>
+        <source>END, payments at the end of each period</source>
+        <translation>END, nachschüssig, Zahlungen am Ende jeder Periode</translation>
+    </message>
+    <message>
+        <source>Payments per year %1, compounded continuously</source>
+        <translation>Zahlungen pro Jahr %1, stetige Verzinsung</translation>
+    </message>
+    <message>
+        <source>Payments per year %1, compoundings per year %2</source>
+        <translation>Zahlungen pro Jahr %1, Zinsperioden pro Jahr %2</translation>
+    </message>
 </context>
 <context>
     <name>cambist::TapePane</name>
@@ -1116,8 +1371,40 @@
         <translation>Tippt %1</translation>
     </message>
     <message>
-        <source>no solution between %1 and %2 %</source>
-        <translation>keine Lösung zwischen %1 und %2 %</translation>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>or I/Y</source>
+        <translation>oder I/Y</translation>
+    </message>
+    <message>
+        <source>none: only N = %1 balances, a time before the start</source>
+        <translation>keine: nur N = %1 gleicht aus, ein Zeitpunkt vor dem Beginn</translation>
+    </message>
+    <message>
+        <source>Payments at the start of each period (BGN).</source>
+        <translation>Zahlungen zu Beginn jeder Periode (BGN, vorschüssig).</translation>
+    </message>
+    <message>
+        <source>Payments at the end of each period (END).</source>
+        <translation>Zahlungen am Ende jeder Periode (END, nachschüssig).</translation>
+    </message>
+    <message>
+        <source>I/Y %1 % is the rate per period.</source>
+        <translation>I/Y %1 % ist der Zinssatz pro Periode.</translation>
+    </message>
+    <message>
+        <source>%1 % a year, compounded continuously, paid %2 times a year: %3 % per payment.</source>
+        <translation>%1 % pro Jahr, stetig verzinst, %2 Zahlungen im Jahr: %3 % pro Zahlung.</translation>
+    </message>
+    <message>
+        <source>%1 % a year, compounded %2 times a year, paid %3 times a year: %4 % per payment.</source>
+        <translation>%1 % pro Jahr, %2 Zinsperioden im Jahr, %3 Zahlungen im Jahr: %4 % pro Zahlung.</translation>
+    </message>
+    <message>
+        <source>no rate above −100 % per period balances</source>
+        <translation>kein Zinssatz über −100 % pro Periode gleicht aus</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1436,14 @@
     <message>
         <source>&amp;NPV profile</source>
         <translation>&amp;Kapitalwertprofil</translation>
+    </message>
+    <message>
+        <source>Interest conversion</source>
+        <translation>Zinsumrechnung</translation>
+    </message>
+    <message>
+        <source>&amp;Interest conversion</source>
+        <translation>&amp;Zinsumrechnung</translation>
     </message>
 </context>
 </TS>
