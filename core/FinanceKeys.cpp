@@ -96,7 +96,9 @@ void CalController::calcIY(const Control& /*sender*/) {
 void CalController::calcN(const Control& /*sender*/) {
     if (!passesErrorGate()) return;
     enterResultState();
-    if (const auto n = solveN(registers())) {
+    // A negative count would place the payments before the start: no
+    // number of periods, as the TVM solver sheet explains.
+    if (const auto n = solveN(registers()); n && *n >= 0) {
         fin_n = *n;
         number = *n;
     } else {

@@ -119,6 +119,8 @@ TEST(TvmSettings, ComputeKeysFailWithTheirReason) {
          "no number of periods balances the registers"},
         {"1000 setPV 0 setIY calcN", "CPT N \u2192 Error: no number of periods balances the registers",
          "no number of periods balances the registers"},
+        {"1000 negate setPV 1 setIY 5 negate setPMT 0 setFV calcN",
+         "CPT N \u2192 Error: no number of periods balances the registers", "no number of periods balances the registers"},
         {"1000 setPV calcPMT", "CPT PMT \u2192 Error: no payment balances the registers",
          "no payment balances the registers"},
         {"0 setPY", "P/Y \u2192 Error: payments per year must be above 0", "payments per year must be above 0"},
