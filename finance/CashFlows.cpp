@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "RootSearch.h"
+
 namespace cambist {
 
 namespace {
@@ -128,17 +130,9 @@ NpvProfile npvProfile(std::span<const CashFlowEntry> flows, double lo, double hi
         profile.rates.push_back(rate);
         profile.values.push_back(std::isfinite(npv) ? npv : std::nan(""));
     }
-    const double width = EPSILON * std::max(1.0, (hi - lo) / steps);
-    for (std::size_t k = 0; k < count; ++k) {
-        const double atRight = profile.values[k];
-        if (atRight == 0) {
-            profile.roots.push_back(profile.rates[k]);
-        } else if (k > 0 && signChanges(profile.values[k - 1], atRight)) {
-            // Within one step the value crosses zero once, between its ends.
-            const RateBracket bracket{profile.rates[k - 1], profile.rates[k], profile.values[k - 1], atRight};
-            if (const auto root = bisectRate(value, 0.0, signChanges, bracket, width)) profile.roots.push_back(*root);
-        }
-    }
+    // Every root, however close to another: zerosOfSamples also searches
+    // between samples where the curve turns towards zero and back.
+    profile.roots = zerosOfSamples([&value](double rate) { return value(rate); }, profile.rates, profile.values);
     return profile;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "RootSearch.h"
 #include "TvmRates.h"
 
 namespace cambist {
@@ -151,48 +152,11 @@ double balanceAtLog(const TvmRegisters& reg, double x) {
     return x == 0 ? tvmBalance(reg, 0).value : tvmBalance(reg, std::expm1(x)).value;
 }
 
-// Bisection of [lo, hi], whose ends' balances have strictly opposite signs,
-// down to adjacent doubles.
-double bisectLog(const TvmRegisters& reg, double lo, double hi) {
-    double atLo = balanceAtLog(reg, lo);
-    for (int step = 0; step < 200; ++step) {
-        const double mid = lo + (hi - lo) * 0.5;
-        if (mid <= lo || mid >= hi) break;
-        const double atMid = balanceAtLog(reg, mid);
-        if (atMid == 0) return mid;
-        if ((atMid < 0) == (atLo < 0)) {
-            lo = mid;
-            atLo = atMid;
-        } else {
-            hi = mid;
-        }
-    }
-    return lo + (hi - lo) * 0.5;
-}
-
-// The extreme of the balance inside [lo, hi], where the samples turned, by
-// golden-section search; towards = +1 for a maximum, -1 for a minimum.
-double extremeLog(const TvmRegisters& reg, double lo, double hi, double towards) {
-    constexpr double kGolden = 0.6180339887498949;
-    for (int step = 0; step < 120 && hi - lo > 1e-15 * std::max(1.0, std::fabs(lo)); ++step) {
-        const double a = hi - kGolden * (hi - lo);
-        const double b = lo + kGolden * (hi - lo);
-        if (towards * balanceAtLog(reg, a) > towards * balanceAtLog(reg, b)) {
-            hi = b;
-        } else {
-            lo = a;
-        }
-    }
-    return lo + (hi - lo) * 0.5;
-}
-
 }  // namespace
 
 std::vector<double> balancingRates(const TvmRegisters& reg) {
     // Samples of x = log(1 + i) from -30 (a rate of -100 % to thirteen
-    // digits) to 12 (about 16 million percent per period), with x = 0 among
-    // them; the signs between samples bracket the roots, and a turn of the
-    // samples towards zero is searched for two roots closer than a step.
+    // digits) to 12 (about 16 million percent per period), x = 0 among them.
     constexpr int kLowest = -3000;
     constexpr int kHighest = 1200;
     constexpr double kStep = 0.01;
@@ -204,50 +168,13 @@ std::vector<double> balancingRates(const TvmRegisters& reg) {
         xs.push_back(k * kStep);
         values.push_back(balanceAtLog(reg, xs.back()));
     }
-    std::vector<double> roots;
+    // At 0 % the zero-rate form may balance to within rounding.
     const TvmBalance atZero = tvmBalance(reg, 0);
+    const std::size_t zeroIndex = static_cast<std::size_t>(-kLowest);
     const bool zeroBalances = std::fabs(atZero.value) <= 1e-12 * atZero.scale;
-    const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
-    for (std::size_t k = 0; k < xs.size(); ++k) {
-        const int here = sign(values[k]);
-        if (!std::isfinite(values[k])) continue;
-        if ((xs[k] == 0 && zeroBalances) || here == 0) {
-            roots.push_back(xs[k]);
-            // A second root may lie between this one and a neighbour: the
-            // balance just beside the root and at the neighbour differ in
-            // sign.
-            for (const std::size_t neighbour : {k - 1, k + 1}) {
-                if (neighbour >= xs.size() || !std::isfinite(values[neighbour])) continue;
-                const double beside = xs[k] + (xs[neighbour] - xs[k]) * 1e-6;
-                const int near = sign(balanceAtLog(reg, beside));
-                const int far = sign(values[neighbour]);
-                if (near != 0 && far == -near) {
-                    roots.push_back(neighbour < k ? bisectLog(reg, xs[neighbour], beside) : bisectLog(reg, beside, xs[neighbour]));
-                }
-            }
-            continue;
-        }
-        if (k + 1 >= xs.size() || !std::isfinite(values[k + 1])) continue;
-        const int next = sign(values[k + 1]);
-        if (next == -here && !(xs[k + 1] == 0 && zeroBalances)) {
-            roots.push_back(bisectLog(reg, xs[k], xs[k + 1]));
-            continue;
-        }
-        // A turn at k: two roots may hide between k - 1 and k + 1.
-        if (k == 0 || next == 0 || !std::isfinite(values[k - 1])) continue;
-        const double before = values[k] - values[k - 1];
-        const double after = values[k + 1] - values[k];
-        const bool turnsTowardsZero = (here > 0 && before < 0 && after > 0) || (here < 0 && before > 0 && after < 0);
-        if (!turnsTowardsZero || sign(values[k - 1]) != here) continue;
-        const double x = extremeLog(reg, xs[k - 1], xs[k + 1], here > 0 ? -1.0 : 1.0);
-        const double atExtreme = balanceAtLog(reg, x);
-        if (sign(atExtreme) == -here) {
-            roots.push_back(bisectLog(reg, xs[k - 1], x));
-            roots.push_back(bisectLog(reg, x, xs[k + 1]));
-        }
-    }
-    std::sort(roots.begin(), roots.end());
-    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    const std::vector<double> roots = zerosOfSamples(
+        [&reg](double x) { return balanceAtLog(reg, x); }, xs, values,
+        [zeroIndex, zeroBalances](std::size_t k) { return k == zeroIndex && zeroBalances; });
     std::vector<double> rates;
     for (const double x : roots) rates.push_back(x == 0 ? 0.0 : quotedRate(std::expm1(x), reg.py, reg.cy));
     return rates;

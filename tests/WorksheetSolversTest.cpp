@@ -4,12 +4,15 @@
 // loan, and the roots of an NPV profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "NumberText.h"
 #include "Amortization.h"
 #include "CashFlows.h"
+#include "NpvProfileModel.h"
 #include "Tvm.h"
 
 namespace cambist {
@@ -190,6 +193,65 @@ TEST(NpvProfile, FindsRootsCloseTogether) {
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_NEAR(roots[0], 10, 1e-9);
     EXPECT_NEAR(roots[1], 10.1, 1e-9);
+}
+
+}  // namespace
+}  // namespace cambist
+
+namespace cambist {
+namespace {
+
+// The sheet's own sampling (400 steps over -50 to 200 %, 0.625 % apart) and
+// roots closer than a step: -100, 200.5, -100.5 is zero at 0 % and 0.5 %,
+// and the verdict does not call the IRR key's 0 % a rate it cannot find.
+TEST(NpvProfile, FindsEveryRootCloserThanTheSheetsStep) {
+    NpvProfileInput input{flows({{0, -100}, {1, 200.5}, {2, -100.5}}), -50, 200};
+    const NpvProfileResult result = computeNpvProfile(input);
+    ASSERT_EQ(result.profile.roots.size(), 2u);
+    EXPECT_EQ(result.profile.roots[0], 0);
+    EXPECT_NEAR(result.profile.roots[1], 0.5, 1e-9);
+    ASSERT_TRUE(result.irrRoot.has_value());
+    EXPECT_EQ(*result.irrRoot, 0u);
+    EXPECT_FALSE(result.rootOutsideKeyRange);
+    // Two roots inside one step and away from every sample: 3.1 % and 3.3 %.
+    const auto close = npvProfile(flows({{0, 1}, {1, -(1 / 1.031 + 1 / 1.033) * 1.031 * 1.033}, {2, 1.031 * 1.033}}), -50, 200, 400).roots;
+    ASSERT_EQ(close.size(), 2u);
+    EXPECT_NEAR(close[0], 3.1, 1e-8);
+    EXPECT_NEAR(close[1], 3.3, 1e-8);
+}
+
+// Random lists built from up to six chosen roots: the amounts are the
+// coefficients of prod (1 - (1 + r_k) v) in v = 1 / (1 + i), a polynomial
+// whose roots are known exactly. The profile lists each of them.
+TEST(NpvProfile, FindsTheRootsOfPolynomialsWithUpToSixRoots) {
+    std::mt19937 random(19);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int count = 1 + trial % 6;
+        std::vector<double> rates;
+        while (static_cast<int>(rates.size()) < count) {
+            const double r = std::uniform_real_distribution<double>(-40, 150)(random);
+            // Apart by at least 0.5 %, so the roots stay well-conditioned.
+            if (std::all_of(rates.begin(), rates.end(), [r](double s) { return std::fabs(r - s) > 0.5; })) rates.push_back(r);
+        }
+        std::sort(rates.begin(), rates.end());
+        std::vector<double> coefficients{1};
+        for (const double r : rates) {
+            std::vector<double> next(coefficients.size() + 1, 0);
+            for (std::size_t k = 0; k < coefficients.size(); ++k) {
+                next[k] += coefficients[k];
+                next[k + 1] -= coefficients[k] * (1 + r / 100);
+            }
+            coefficients = next;
+        }
+        std::vector<CashFlowEntry> list;
+        for (std::size_t t = 0; t < coefficients.size(); ++t) {
+            list.push_back(CashFlowEntry::withYear(static_cast<std::int32_t>(t), coefficients[t]));
+        }
+        const std::vector<double> roots = npvProfile(list, -50, 200, 400).roots;
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << ", " << count << " roots");
+        ASSERT_EQ(roots.size(), rates.size());
+        for (std::size_t k = 0; k < rates.size(); ++k) EXPECT_NEAR(roots[k], rates[k], 1e-6 * (1 + std::fabs(rates[k])));
+    }
 }
 
 }  // namespace

@@ -29,9 +29,12 @@ NpvProfileResult computeNpvProfile(const NpvProfileInput& input) {
     for (std::size_t k = 0; k < roots.size(); ++k) {
         if (result.irr && std::fabs(roots[k] - *result.irr) < kSameRateTolerance) result.irrRoot = k;
     }
-    result.rootOutsideKeyRange = std::any_of(roots.begin(), roots.end(), [](double r) {
-        return r <= kRateSearchLowest || r >= kRateSearchHighest;
-    });
+    // The key's bisection finds neither end of its range, but a list whose
+    // sum is zero gives 0 % at once: a root the key gives is never outside.
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        const bool outside = roots[k] <= kRateSearchLowest || roots[k] >= kRateSearchHighest;
+        if (outside && result.irrRoot != k) result.rootOutsideKeyRange = true;
+    }
     return result;
 }
 

@@ -32,7 +32,8 @@ struct NpvProfileResult {
     std::optional<double> irr;               // the IRR key's answer, if any
     std::optional<std::size_t> irrRoot;      // which root it is
     bool emptyList = false;
-    // Whether a root lies outside the range the IRR key searches.
+    // Whether a root lies where the IRR key cannot find it: outside 0 to
+    // 100 %, or at either end (unless it is the key's answer).
     bool rootOutsideKeyRange = false;
 };
 

@@ -1,0 +1,97 @@
+#include "RootSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cambist {
+
+namespace {
+
+int signOf(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+// Bisection of [lo, hi], whose ends' values have strictly opposite signs,
+// down to adjacent doubles.
+double bisect(const std::function<double(double)>& f, double lo, double hi) {
+    const int atLo = signOf(f(lo));
+    for (int step = 0; step < 2100; ++step) {
+        const double mid = lo + (hi - lo) * 0.5;
+        if (mid <= lo || mid >= hi) break;
+        const double atMid = f(mid);
+        if (atMid == 0) return mid;
+        if (!std::isfinite(atMid)) break;
+        if (signOf(atMid) == atLo) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo + (hi - lo) * 0.5;
+}
+
+// The extreme of f inside [lo, hi] by golden-section search: a minimum
+// when towards is -1, a maximum when +1.
+double extreme(const std::function<double(double)>& f, double lo, double hi, double towards) {
+    constexpr double kGolden = 0.6180339887498949;
+    for (int step = 0; step < 200 && hi - lo > 1e-15 * std::max(1.0, std::fabs(lo)); ++step) {
+        const double a = hi - kGolden * (hi - lo);
+        const double b = lo + kGolden * (hi - lo);
+        if (towards * f(a) > towards * f(b)) {
+            hi = b;
+        } else {
+            lo = a;
+        }
+    }
+    return lo + (hi - lo) * 0.5;
+}
+
+}  // namespace
+
+std::vector<double> zerosOfSamples(const std::function<double(double)>& f, const std::vector<double>& xs,
+                                   const std::vector<double>& values, const std::function<bool(std::size_t)>& isZero) {
+    std::vector<double> zeros;
+    const std::size_t count = std::min(xs.size(), values.size());
+    const auto finite = [&values](std::size_t k) { return std::isfinite(values[k]); };
+    const auto zeroAt = [&](std::size_t k) { return values[k] == 0 || (isZero && isZero(k)); };
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!finite(k)) continue;
+        if (zeroAt(k)) {
+            zeros.push_back(xs[k]);
+            // A second zero may lie between this one and a neighbour: the
+            // value just beside the zero and at the neighbour differ in sign.
+            for (const std::size_t neighbour : {k - 1, k + 1}) {
+                if (neighbour >= count || !finite(neighbour) || zeroAt(neighbour)) continue;
+                const double beside = xs[k] + (xs[neighbour] - xs[k]) * 1e-6;
+                const int near = signOf(f(beside));
+                if (near != 0 && signOf(values[neighbour]) == -near) {
+                    zeros.push_back(neighbour < k ? bisect(f, xs[neighbour], beside) : bisect(f, beside, xs[neighbour]));
+                }
+            }
+            continue;
+        }
+        const int here = signOf(values[k]);
+        if (k + 1 >= count || !finite(k + 1) || zeroAt(k + 1)) continue;
+        if (signOf(values[k + 1]) == -here) {
+            zeros.push_back(bisect(f, xs[k], xs[k + 1]));
+            continue;
+        }
+        // A turn towards zero at k: two zeros may hide between k - 1 and k + 1.
+        if (k == 0 || !finite(k - 1) || zeroAt(k - 1) || signOf(values[k - 1]) != here) continue;
+        const double before = values[k] - values[k - 1];
+        const double after = values[k + 1] - values[k];
+        const bool towardsZero = (here > 0 && before < 0 && after > 0) || (here < 0 && before > 0 && after < 0);
+        if (!towardsZero) continue;
+        const double x = extreme(f, xs[k - 1], xs[k + 1], here > 0 ? -1.0 : 1.0);
+        const double atExtreme = f(x);
+        if (atExtreme == 0) {
+            zeros.push_back(x);  // a double zero, touched
+        } else if (signOf(atExtreme) == -here) {
+            zeros.push_back(bisect(f, xs[k - 1], x));
+            zeros.push_back(bisect(f, x, xs[k + 1]));
+        }
+    }
+    std::sort(zeros.begin(), zeros.end());
+    zeros.erase(std::unique(zeros.begin(), zeros.end()), zeros.end());
+    return zeros;
+}
+
+}  // namespace cambist

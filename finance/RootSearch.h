@@ -1,0 +1,19 @@
+// Every zero of a function sampled on a grid: where the samples change sign,
+// where a sample is zero, and where two zeros hide between samples (the
+// samples turn towards zero and back). Used by the TVM solver's rate search
+// and the NPV profiles, whose functions cross zero a few times at most.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace cambist {
+
+// xs rising, values[k] = f(xs[k]) (NaN where f has no value). The zeros, rising,
+// each to adjacent doubles. isZero(k) may count a sample as a zero that is
+// not exactly 0 (a value within rounding of it).
+std::vector<double> zerosOfSamples(const std::function<double(double)>& f, const std::vector<double>& xs,
+                                   const std::vector<double>& values,
+                                   const std::function<bool(std::size_t)>& isZero = {});
+
+}  // namespace cambist
