@@ -6,6 +6,7 @@
 #include <array>
 
 #include "InterestSheet.h"
+#include "MeasuresSheet.h"
 #include "Worksheets.h"
 
 namespace cambist {
@@ -17,7 +18,7 @@ Worksheet* make(QWidget* parent) {
     return new Sheet(parent);
 }
 
-const std::array<WorksheetKind, 4> kKinds = {{
+const std::array<WorksheetKind, 5> kKinds = {{
     {"tvm", QT_TRANSLATE_NOOP("cambist::Worksheets", "TVM solver"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&TVM solver"), Qt::Key_1, {420, 260}, &make<TvmSolverSheet>},
     {"amortization", QT_TRANSLATE_NOOP("cambist::Worksheets", "Amortization schedule"),
@@ -27,6 +28,9 @@ const std::array<WorksheetKind, 4> kKinds = {{
     {"interest", QT_TRANSLATE_NOOP("cambist::Worksheets", "Interest conversion"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Interest conversion"), Qt::Key_4, {420, 260},
      &make<InterestConversionSheet>},
+    {"measures", QT_TRANSLATE_NOOP("cambist::Worksheets", "Cash-flow measures"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Cash-flow measures"), Qt::Key_5, {460, 320},
+     &make<CashFlowMeasuresSheet>},
 }};
 
 }  // namespace

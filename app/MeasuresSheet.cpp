@@ -1,0 +1,128 @@
+#include "MeasuresSheet.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "CalController.h"
+#include "NumberField.h"
+#include "NumberText.h"
+
+namespace cambist {
+
+namespace {
+
+QString shown(double x) { return QString::fromStdString(formatFloat(x)); }
+
+}  // namespace
+
+CashFlowMeasuresSheet::CashFlowMeasuresSheet(QWidget* parent) : Worksheet(parent) {
+    setObjectName(QStringLiteral("cashFlowMeasures"));
+    setAccessibleName(tr("Cash-flow measures"));
+    auto* layout = new QVBoxLayout(this);
+    intro_ = new QLabel;
+    intro_->setWordWrap(true);
+    layout->addWidget(intro_);
+
+    auto* rateRow = new QHBoxLayout;
+    reinvest_ = new NumberField(tr("Reinvestment rate, percent per period"));
+    reinvest_->setObjectName(QStringLiteral("reinvestRate"));
+    auto* rateLabel = new QLabel(tr("&Reinvestment rate %"));
+    rateLabel->setBuddy(reinvest_);
+    rateRow->addWidget(rateLabel);
+    rateRow->addWidget(reinvest_, 1);
+    layout->addLayout(rateRow);
+    connect(reinvest_, &QLineEdit::textChanged, this, &CashFlowMeasuresSheet::recompute);
+
+    auto* grid = new QGridLayout;
+    const std::array<const char*, kRows> names = {QT_TR_NOOP("NPV"),     QT_TR_NOOP("NFV"),
+                                                  QT_TR_NOOP("Payback"), QT_TR_NOOP("Discounted payback"),
+                                                  QT_TR_NOOP("IRR"),     QT_TR_NOOP("MIRR")};
+    for (int r = 0; r < kRows; ++r) {
+        Row& row = rows_[static_cast<std::size_t>(r)];
+        row.name = tr(names[static_cast<std::size_t>(r)]);
+        row.value = new QLabel;
+        row.value->setObjectName(QStringLiteral("measure%1").arg(r));
+        row.value->setWordWrap(true);
+        row.value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        row.value->setFocusPolicy(Qt::TabFocus);
+        row.use = new QPushButton(tr("Use"));
+        row.use->setObjectName(QStringLiteral("useMeasure%1").arg(r));
+        row.use->setAccessibleName(tr("Use %1").arg(row.name));
+        connect(row.use, &QPushButton::clicked, this,
+                [this, r] { emit useValue(QString::fromStdString(rows_[static_cast<std::size_t>(r)].typed)); });
+        grid->addWidget(new QLabel(row.name), r, 0);
+        grid->addWidget(row.value, r, 1);
+        grid->addWidget(row.use, r, 2);
+    }
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+void CashFlowMeasuresSheet::follow(const CalController& controller) {
+    const auto list = controller.cashFlows();
+    input_.flows.assign(list.begin(), list.end());
+    input_.iy = controller.registers().iy;
+    reinvest_->setPlaceholderText(tr("as I/Y, %1").arg(shown(input_.iy)));
+    recompute();
+}
+
+void CashFlowMeasuresSheet::recompute() {
+    input_.reinvestIy = reinvest_->value();
+    if (model_.follow(input_)) show();
+}
+
+void CashFlowMeasuresSheet::show() {
+    const CashFlowMeasuresResult& r = model_.result();
+    intro_->setText(tr("The calculator's %n cash flow(s), discounted at I/Y %1 % a year to the earliest year; "
+                       "MIRR finances the outlays at I/Y and reinvests the returns at %2 %.",
+                       nullptr, static_cast<int>(input_.flows.size()))
+                        .arg(shown(input_.iy), shown(r.reinvestIy)));
+    const auto paybackText = [this](const Payback& p) {
+        switch (p.outcome) {
+            case Payback::Outcome::EmptyList: return tr("no cash flows");
+            case Payback::Outcome::NoOutlay: return tr("none: the first flow is no outlay");
+            case Payback::Outcome::NotReached: return tr("not reached");
+            case Payback::Outcome::Reached: break;
+        }
+        QString text = tr("%1 periods").arg(shown(p.periods));
+        if (p.negativeAgainAt) {
+            text += QLatin1String("; ") + tr("warning: the sum turns negative again in period %1").arg(shown(*p.negativeAgainAt));
+        }
+        return text;
+    };
+    const auto valueOr = [](const MeasuredValue& m, const QString& none) {
+        return m.value ? shown(*m.value) : none;
+    };
+    const QString texts[kRows] = {
+        valueOr(r.npv, tr("no cash flows")),
+        valueOr(r.nfv, tr("no cash flows")),
+        paybackText(r.payback),
+        paybackText(r.discountedPayback),
+        r.irr.value ? tr("%1 %").arg(shown(*r.irr.value)) : tr("no rate between 0 and 100 %"),
+        r.mirr.value ? tr("%1 %").arg(shown(*r.mirr.value))
+                     : tr("needs an outlay and a return more than a period apart"),
+    };
+    const auto paybackTyped = [](const Payback& p) {
+        return p.outcome == Payback::Outcome::Reached ? typeableText(p.periods, MAX_DIGITS).value_or(std::string())
+                                                      : std::string();
+    };
+    const std::string typed[kRows] = {r.npv.typed, r.nfv.typed, paybackTyped(r.payback),
+                                      paybackTyped(r.discountedPayback), r.irr.typed, r.mirr.typed};
+    for (int k = 0; k < kRows; ++k) {
+        Row& row = rows_[static_cast<std::size_t>(k)];
+        row.value->setText(texts[k]);
+        row.value->setAccessibleName(tr("%1: %2").arg(row.name, texts[k]));
+        row.typed = typed[k];
+        row.use->setEnabled(!row.typed.empty());
+        row.use->setToolTip(row.typed.empty() ? tr("Nothing a key could type")
+                                              : tr("Types %1").arg(QString::fromStdString(row.typed)));
+    }
+}
+
+QString CashFlowMeasuresSheet::valueText(int row) const { return rows_[static_cast<std::size_t>(row)].value->text(); }
+
+}  // namespace cambist

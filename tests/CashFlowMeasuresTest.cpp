@@ -1,0 +1,64 @@
+// NFV, payback, discounted payback and MIRR against published examples.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "CashFlowMeasures.h"
+#include "CashFlows.h"
+
+namespace cambist {
+namespace {
+
+std::vector<CashFlowEntry> flows(std::initializer_list<std::pair<std::int32_t, double>> rows) {
+    std::vector<CashFlowEntry> list;
+    for (const auto& [year, amount] : rows) list.push_back(CashFlowEntry::withYear(year, amount));
+    return list;
+}
+
+double cents(double x) { return std::round(x * 100) / 100; }
+
+// BA II PLUS PROFESSIONAL guidebook p.49: CF0 -7000, 3000, 4000, then 5000
+// for four years, I 20 %, RI 20 %: NPV 7,266.44, NFV 21,697.47, PB 2.00,
+// DPB 2.60, IRR 52.71, MOD 35.12.
+TEST(CashFlowMeasures, TheProfessionalGuidebookExample) {
+    const auto list = flows({{0, -7000}, {1, 3000}, {2, 4000}, {3, 5000}, {4, 5000}, {5, 5000}, {6, 5000}});
+    EXPECT_EQ(cents(*presentValueAtStart(list, 20)), 7266.44);
+    EXPECT_EQ(cents(*netFutureValue(list, 20)), 21697.47);
+    const Payback plain = payback(list);
+    ASSERT_EQ(plain.outcome, Payback::Outcome::Reached);
+    EXPECT_EQ(cents(plain.periods), 2.00);
+    const Payback discounted = payback(list, 20);
+    ASSERT_EQ(discounted.outcome, Payback::Outcome::Reached);
+    EXPECT_EQ(cents(discounted.periods), 2.60);
+    EXPECT_EQ(cents(*internalRate(list)), 52.71);
+    EXPECT_EQ(cents(*modifiedInternalRate(list, 20, 20)), 35.12);
+}
+
+// Microsoft's MIRR page (its printed 13 %, -5 % and 13 % are rounded to
+// whole percents): the exact 12.6094 %, -4.8045 % and 13.4759 %.
+TEST(CashFlowMeasures, ModifiedRateOfMicrosoftsExample) {
+    const auto five = flows({{0, -120000}, {1, 39000}, {2, 30000}, {3, 21000}, {4, 37000}, {5, 46000}});
+    const auto three = flows({{0, -120000}, {1, 39000}, {2, 30000}, {3, 21000}});
+    EXPECT_NEAR(*modifiedInternalRate(five, 10, 12), 12.6094, 5e-5);
+    EXPECT_NEAR(*modifiedInternalRate(three, 10, 12), -4.8045, 5e-5);
+    EXPECT_NEAR(*modifiedInternalRate(five, 10, 14), 13.4759, 5e-5);
+}
+
+TEST(CashFlowMeasures, PaybackOutcomesAndTheWarning) {
+    EXPECT_EQ(payback(flows({{0, -100}, {1, 30}, {2, 30}})).outcome, Payback::Outcome::NotReached);
+    EXPECT_EQ(payback(flows({{0, 100}, {1, -30}})).outcome, Payback::Outcome::NoOutlay);
+    EXPECT_EQ(payback({}).outcome, Payback::Outcome::EmptyList);
+    // Reached in period 2, then a closing cost sends the sum below zero.
+    const Payback back = payback(flows({{0, -100}, {1, 60}, {2, 60}, {3, -50}}));
+    ASSERT_EQ(back.outcome, Payback::Outcome::Reached);
+    EXPECT_NEAR(back.periods, 1 + 40.0 / 60, 1e-12);
+    ASSERT_TRUE(back.negativeAgainAt.has_value());
+    EXPECT_EQ(*back.negativeAgainAt, 3);
+    // Calendar years, two rows in one year: the same as periods 0, 1, 2.
+    EXPECT_NEAR(payback(flows({{2024, -50}, {2024, -50}, {2025, 60}, {2026, 60}})).periods, 1 + 40.0 / 60, 1e-12);
+    EXPECT_FALSE(modifiedInternalRate(flows({{0, 100}, {1, 50}}), 10, 10).has_value()) << "no negative flow";
+}
+
+}  // namespace
+}  // namespace cambist

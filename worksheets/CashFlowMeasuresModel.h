@@ -1,0 +1,50 @@
+// The cash-flow measures sheet's model: NPV, NFV, payback, discounted
+// payback, IRR and MIRR of the calculator's list at its I/Y, with a
+// reinvestment rate of the sheet's own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CashFlowEntry.h"
+#include "CashFlowMeasures.h"
+
+namespace cambist {
+
+struct CashFlowMeasuresInput {
+    std::vector<CashFlowEntry> flows;
+    double iy = 0;                         // the finance and discount rate
+    std::optional<double> reinvestIy;      // none: the same as I/Y
+    bool operator==(const CashFlowMeasuresInput& other) const;
+};
+
+struct MeasuredValue {
+    std::optional<double> value;
+    std::string typed;  // the keys Use types; empty when none could
+};
+
+struct CashFlowMeasuresResult {
+    MeasuredValue npv;   // to the earliest year
+    MeasuredValue nfv;   // at the last year
+    Payback payback;
+    Payback discountedPayback;
+    MeasuredValue irr;   // the IRR key's answer
+    MeasuredValue mirr;
+    double reinvestIy = 0;
+};
+
+class CashFlowMeasuresModel {
+public:
+    // Computes anew; answers false when the input is the one it has.
+    bool follow(const CashFlowMeasuresInput& input);
+    const CashFlowMeasuresResult& result() const { return result_; }
+    const CashFlowMeasuresInput& input() const { return input_; }
+
+private:
+    std::optional<CashFlowMeasuresInput> followed_;
+    CashFlowMeasuresInput input_;
+    CashFlowMeasuresResult result_;
+};
+
+}  // namespace cambist
