@@ -26,6 +26,7 @@
 #include "KeyCatalogue.h"
 #include "KeyEvent.h"
 #include "NumberText.h"
+#include "PastedColumn.h"
 #include "PastedText.h"
 #include "TapePane.h"
 #include "Translations.h"
@@ -371,6 +372,7 @@ void CalculatorWindow::buildMenus() {
     paste->setShortcut(shortcutOf("Paste"));
     edit->addSeparator();
     edit->addAction(tr("Copy &tape"), this, &CalculatorWindow::copyTape);
+    edit->addAction(tr("Copy cash &flows"), this, &CalculatorWindow::copyCashFlows);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     tapeAction_ = view->addAction(tr("&Tape"));
@@ -552,15 +554,68 @@ bool CalculatorWindow::typeText(const QString& text) {
         announcer_->announce(tr("Paste refused: %1").arg(refused));
         return false;
     }
-    if (keys.presses.empty()) return true;
+    pressAll(keys.presses);
+    return true;
+}
+
+void CalculatorWindow::pressAll(const std::vector<KeyPress>& presses) {
+    if (presses.empty()) return;
     // The whole text is one change to the listener: from before its first
     // key to after its last.
     const std::size_t tapeBefore = history_.appended();
     Snapshot before = Snapshot::of(*controller_);
-    for (const KeyPress& press : keys.presses) history_.press(*controller_, press);
-    showChanges(tapeBefore, KeyEvent::between(*keys.presses.back().action, true, std::move(before),
-                                              Snapshot::of(*controller_)));
+    for (const KeyPress& press : presses) history_.press(*controller_, press);
+    showChanges(tapeBefore, KeyEvent::between(*presses.back().action, true, std::move(before), Snapshot::of(*controller_)));
+}
+
+QString CalculatorWindow::columnRefusalText(ColumnRefusal refusal) {
+    switch (refusal) {
+        case ColumnRefusal::None: break;
+        case ColumnRefusal::TooLong: return tr("the text is longer than %1 characters").arg(kMaxPastedColumnLength);
+        case ColumnRefusal::Pending: return tr("an expression is pending; finish it with = first");
+        case ColumnRefusal::NotAnAmount: return tr("not an amount");
+        case ColumnRefusal::TooManyDigits: return tr("more digits than one number holds");
+        case ColumnRefusal::PointAndComma: return tr("both a point and a comma");
+        case ColumnRefusal::NotAYear: return tr("not a whole year");
+        case ColumnRefusal::TooManyFields: return tr("more than a year and an amount");
+        case ColumnRefusal::TooManyRows: return tr("the list would pass %1 rows").arg(MAX_CASH_FLOW_ROWS);
+        case ColumnRefusal::NoRows: return tr("no amounts");
+    }
+    return {};
+}
+
+bool CalculatorWindow::pasteColumn(const QString& text) {
+    const bool commaDecimal = QLocale().decimalPoint() == QLatin1String(",");
+    QString refused;
+    PastedColumn column;
+    if (controller_->entryState() == STATE_ERROR) {
+        refused = tr("the calculator shows an error");
+    } else {
+        column = keysForPastedColumn(text.toStdString(), commaDecimal, controller_->cashFlows().size(),
+                                     !controller_->pendingOperators().empty());
+        refused = columnRefusalText(column.refusal);
+        if (column.line > 0) refused = tr("line %1: %2").arg(column.line).arg(refused);
+    }
+    if (!refused.isEmpty()) {
+        beeper_.beep();
+        announcer_->announce(tr("Paste refused, no rows added: %1").arg(refused));
+        return false;
+    }
+    pressAll(column.presses);
     return true;
+}
+
+void CalculatorWindow::copyCashFlows() {
+    // Tab-separated, the amounts with the locale's decimal sign, so that a
+    // spreadsheet in the user's language reads them as numbers.
+    const QString decimal = QLocale().decimalPoint();
+    QStringList lines{tr("Year") + QLatin1Char('\t') + tr("Amount")};
+    for (const CashFlowEntry& row : controller_->cashFlows()) {
+        QString amount = QString::fromStdString(formatFloat(row.amount()));
+        amount.replace(QLatin1Char('.'), decimal);
+        lines << QString::number(row.year()) + QLatin1Char('\t') + amount;
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 bool CalculatorWindow::clickKey(std::string_view action, std::int32_t tag) {
@@ -622,8 +677,15 @@ void CalculatorWindow::clearTape() {
 }
 
 void CalculatorWindow::pasteClipboard() {
-    // A clipboard text past the bound is refused by its size alone.
-    typeText(QGuiApplication::clipboard()->text());
+    // A clipboard text past the bound is refused by its size alone. In
+    // cash-flow mode a column of amounts becomes rows of the list.
+    const QString text = QGuiApplication::clipboard()->text();
+    if (controller_->inCashFlowMode() && static_cast<std::size_t>(text.size()) <= kMaxPastedColumnLength &&
+        looksLikeColumn(text.toStdString())) {
+        pasteColumn(text);
+        return;
+    }
+    typeText(text);
 }
 
 void CalculatorWindow::showGuide() { HelpDialog(HelpDialog::Page::Guide, this).exec(); }

@@ -16,6 +16,7 @@
 
 #include "History.h"
 #include "KeyBindings.h"
+#include "PastedColumn.h"
 #include "PastedText.h"
 #include "QtControls.h"
 
@@ -47,6 +48,10 @@ public:
     // Types text as a paste does: read whole into keys, or refused whole
     // with one beep. Answers whether it was typed.
     bool typeText(const QString& text);
+    // A column of amounts (or years and amounts) appended to the cash-flow
+    // list as the keys would, or refused whole with the line and reason.
+    bool pasteColumn(const QString& text);
+    void copyCashFlows();
     // Clicks the key that sends action (with tag, for a digit); false when
     // the window has no such key.
     bool clickKey(std::string_view action, std::int32_t tag = 0);
@@ -90,6 +95,8 @@ private:
     // The key that sends action.
     const Key& keyFor(Action action) const;
     static QString refusalText(PasteRefusal refusal);
+    static QString columnRefusalText(ColumnRefusal refusal);
+    void pressAll(const std::vector<KeyPress>& presses);
     KeyButton* keyButton(const char* objectName) const;
     // After keys: the expression line, the tape pane, the worksheets and
     // what a screen reader hears of the event.

@@ -727,6 +727,23 @@ private slots:
         QVERIFY2(status->text().contains(QStringLiteral("of interest saved")), qPrintable(status->text()));
     }
 
+    void aColumnPastedInCashFlowModeBecomesRows() {
+        click(QStringLiteral("toggleSimpleComplex"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Year\tAmount\n2024\t-1000\n2025\t300\n2026\t800\n"));
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tableModel()->rowCount(), 3);
+        QCOMPARE(tableModel()->index(2, 0).data().toString(), QStringLiteral("2026"));
+        QVERIFY2(window->lastAnnouncement().contains(QStringLiteral("3 cash flows added")), qPrintable(window->lastAnnouncement()));
+        // The list copies back as it was pasted.
+        window->copyCashFlows();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Year\tAmount\n2024\t-1000\n2025\t300\n2026\t800\n"));
+        // A bad line refuses the whole text, and says where.
+        QGuiApplication::clipboard()->setText(QStringLiteral("100\n200\nabc\n300"));
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tableModel()->rowCount(), 3);
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("Paste refused, no rows added: line 3: not an amount"));
+    }
+
     // ---- Worksheets -----------------------------------------------------------
 
     void theTvmSolverBalancesEachRegisterAndTypesItsValue() {
