@@ -77,10 +77,9 @@ void CashFlowMeasuresSheet::recompute() {
 
 void CashFlowMeasuresSheet::show() {
     const CashFlowMeasuresResult& r = model_.result();
-    intro_->setText(tr("The calculator's %n cash flow(s), discounted at I/Y %1 % a year to the earliest year; "
-                       "MIRR finances the outlays at I/Y and reinvests the returns at %2 %.",
-                       nullptr, static_cast<int>(input_.flows.size()))
-                        .arg(shown(input_.iy), shown(r.reinvestIy)));
+    intro_->setText(tr("The calculator's cash-flow list (rows: %1), discounted at I/Y %2 % a year to the earliest "
+                       "year; MIRR finances the outlays at I/Y and reinvests the returns at %3 %.")
+                        .arg(QString::number(input_.flows.size()), shown(input_.iy), shown(r.reinvestIy)));
     const auto paybackText = [this](const Payback& p) {
         switch (p.outcome) {
             case Payback::Outcome::EmptyList: return tr("no cash flows");

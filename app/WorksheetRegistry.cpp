@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "DatedSheet.h"
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
 #include "Worksheets.h"
@@ -18,7 +19,7 @@ Worksheet* make(QWidget* parent) {
     return new Sheet(parent);
 }
 
-const std::array<WorksheetKind, 5> kKinds = {{
+const std::array<WorksheetKind, 6> kKinds = {{
     {"tvm", QT_TRANSLATE_NOOP("cambist::Worksheets", "TVM solver"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&TVM solver"), Qt::Key_1, {420, 260}, &make<TvmSolverSheet>},
     {"amortization", QT_TRANSLATE_NOOP("cambist::Worksheets", "Amortization schedule"),
@@ -31,6 +32,9 @@ const std::array<WorksheetKind, 5> kKinds = {{
     {"measures", QT_TRANSLATE_NOOP("cambist::Worksheets", "Cash-flow measures"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Cash-flow measures"), Qt::Key_5, {460, 320},
      &make<CashFlowMeasuresSheet>},
+    {"dated", QT_TRANSLATE_NOOP("cambist::Worksheets", "Dated cash flows"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Dated cash flows"), Qt::Key_6, {560, 560},
+     &make<DatedCashFlowsSheet>},
 }};
 
 }  // namespace

@@ -1,11 +1,15 @@
-// cambist-screenshot FILE.png [--tape] [--sheet ID] [--set NAME=VALUE ...] [KEY ...]:
+// cambist-screenshot FILE.png [--tape] [--clipboard TEXT] [--sheet ID] [--set NAME=VALUE ...] [KEY ...]:
 // renders the real window into a PNG after clicking the keys (written as
 // cambist-keys takes them). --tape opens the tape pane first; --sheet
 // renders the worksheet of the registry called ID (tvm, amortization, npv,
 // interest) instead of the main window, opened after the keys; --set then
-// fills the sheet's field, check box or spin box of that object name.
+// fills the sheet's field, check box or spin box of that object name, or
+// clicks its button. --clipboard puts TEXT (with \t and \n for tabs and
+// line breaks) on the clipboard first.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
@@ -36,6 +40,8 @@ int main(int argc, char** argv) {
             window.showTape(true);
         } else if (arg == "--sheet" && first + 1 < argc) {
             sheet = argv[++first];
+        } else if (arg == "--clipboard" && first + 1 < argc) {
+            QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(argv[++first]).replace(QLatin1String("\\t"), QLatin1String("\t")).replace(QLatin1String("\\n"), QLatin1String("\n")));
         } else if (arg == "--set" && first + 1 < argc) {
             const std::string setting = argv[++first];
             const auto equals = setting.find('=');
@@ -67,6 +73,8 @@ int main(int argc, char** argv) {
                 box->setChecked(text == QLatin1String("1"));
             } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
                 spin->setValue(text.toInt());
+            } else if (auto* button = qobject_cast<QPushButton*>(field)) {
+                button->click();
             } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
                 // As if typed: fields that follow typing hear textEdited.
                 edit->setText(text);

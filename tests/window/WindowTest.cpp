@@ -23,7 +23,9 @@
 #include "CalculatorWindow.h"
 #include "QtControls.h"
 #include "Translations.h"
+#include "DatedSheet.h"
 #include "InterestSheet.h"
+#include "MeasuresSheet.h"
 #include "Worksheets.h"
 #include "KeyBindings.h"
 #include "KeyCatalogue.h"
@@ -742,6 +744,46 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(tableModel()->rowCount(), 3);
         QCOMPARE(window->lastAnnouncement(), QStringLiteral("Paste refused, no rows added: line 3: not an amount"));
+    }
+
+    void datedFlowsPasteInAndRefuseABadLine() {
+        window->showWorksheet("dated");
+        auto* sheet = qobject_cast<DatedCashFlowsSheet*>(window->worksheet("dated"));
+        QVERIFY(sheet && sheet->isVisible());
+        QVERIFY(sheet->pasteText(QStringLiteral("Date\tAmount\n2008-01-01\t-10000\n2008-03-01\t2750\n"
+                                                "2008-10-30\t4250\n2009-02-15\t3250\n2009-04-01\t2750\n")));
+        QCOMPARE(sheet->rows().size(), std::size_t{5});
+        QCOMPARE(sheet->xirrText(), QStringLiteral("37.336253 %"));
+        sheet->findChild<QLineEdit*>(QStringLiteral("datedRate"))->setText(QStringLiteral("9"));
+        QVERIFY(sheet->xnpvText().startsWith(QStringLiteral("2086.647602")));
+        // A bad line: nothing changes, and the sheet says where and why.
+        QVERIFY(!sheet->pasteText(QStringLiteral("2024-01-01\t-100\n2024-02-30\t50\n")));
+        QCOMPARE(sheet->rows().size(), std::size_t{5});
+        QCOMPARE(sheet->statusText(), QStringLiteral("Paste refused, rows unchanged: line 2: not a date (YYYY-MM-DD)"));
+        // Copy gives back what was pasted; Use types XIRR.
+        QCOMPARE(sheet->copyText(), QStringLiteral("Date\tAmount\n2008-01-01\t-10000\n2008-03-01\t2750\n"
+                                                   "2008-10-30\t4250\n2009-02-15\t3250\n2009-04-01\t2750\n"));
+        sheet->findChild<QPushButton*>(QStringLiteral("useXirr"))->click();
+        QVERIFY(display("number_display").startsWith(QStringLiteral("37.336253")));
+        // A cell edited in place that is no date is left out and marked.
+        auto* table = sheet->findChild<QTableWidget*>(QStringLiteral("datedRows"));
+        table->item(4, 0)->setText(QStringLiteral("2009-04-31"));
+        QCOMPARE(sheet->rows().size(), std::size_t{4});
+        QVERIFY(sheet->statusText().contains(QStringLiteral("Row 5")));
+    }
+
+    void theMeasuresOfTheGuidebooksList() {
+        click(QStringLiteral("toggleSimpleComplex 7000 negate addCashFlow 3000 addCashFlow 4000 addCashFlow "
+                             "4 setN 5000 addCashFlow 20 setIY"));
+        window->showWorksheet("measures");
+        auto* sheet = qobject_cast<CashFlowMeasuresSheet*>(window->worksheet("measures"));
+        QVERIFY(sheet && sheet->isVisible());
+        sheet->findChild<QLineEdit*>(QStringLiteral("reinvestRate"))->setText(QStringLiteral("20"));
+        QCOMPARE(sheet->valueText(0), QStringLiteral("7266.439472"));
+        QCOMPARE(sheet->valueText(2), QStringLiteral("2 periods"));
+        QCOMPARE(sheet->valueText(5), QStringLiteral("35.119337 %"));
+        sheet->findChild<QPushButton*>(QStringLiteral("useMeasure1"))->click();
+        QVERIFY(display("number_display").startsWith(QStringLiteral("21697.472")));
     }
 
     // ---- Worksheets -----------------------------------------------------------

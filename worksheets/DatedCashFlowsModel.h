@@ -1,0 +1,52 @@
+// The dated cash flows sheet's model: its own list of (date, amount) rows,
+// read from and written as tab-separated text, and what it computes: XNPV
+// at a rate, XIRR, and every rate where XNPV is zero.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DatedCashFlows.h"
+
+namespace cambist {
+
+// The most rows the sheet holds.
+inline constexpr std::size_t kMaxDatedRows = 100'000;
+
+enum class DatedRefusal : std::uint8_t { None, NotADate, NotAnAmount, PointAndComma, TooManyFields, TooManyRows, NoRows };
+
+struct ReadDatedRows {
+    std::vector<DatedFlow> rows;
+    DatedRefusal refusal = DatedRefusal::None;
+    std::size_t line = 0;  // 1-based, when refused
+    bool ok() const { return refusal == DatedRefusal::None; }
+};
+
+// "date<TAB>amount" a line, ISO dates, with or without a header line; an
+// amount with the point, or the comma when commaIsDecimalPoint; a number
+// with both is refused, never read as grouped.
+ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint);
+// An amount as a field holds it: a sign, digits, one decimal separator.
+std::optional<double> readAmount(std::string_view text, bool commaIsDecimalPoint, DatedRefusal* why = nullptr);
+
+// The rows as lines of "date<TAB>amount", the amount with decimal as its
+// decimal sign, after a header line of the two column names.
+std::string datedRowsText(const std::vector<DatedFlow>& rows, std::string_view dateHeader,
+                          std::string_view amountHeader, char decimal);
+
+struct DatedResult {
+    double xnpv = 0;
+    std::optional<double> xirr;   // the spreadsheets' answer: nearest 10 %
+    std::vector<double> rates;    // every rate where XNPV is zero
+    std::vector<double> sampleRates;
+    std::vector<double> sampleValues;
+    bool bothSigns = false;
+};
+
+DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate);
+
+}  // namespace cambist
