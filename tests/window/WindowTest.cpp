@@ -783,7 +783,7 @@ private slots:
         QCOMPARE(sheet->valueText(2), QStringLiteral("2 periods"));
         QCOMPARE(sheet->valueText(5), QStringLiteral("35.119337 %"));
         sheet->findChild<QPushButton*>(QStringLiteral("useMeasure1"))->click();
-        QVERIFY(display("number_display").startsWith(QStringLiteral("21697.472")));
+        QCOMPARE(display("number_display"), QStringLiteral("21697.472"));  // exactly: sum of CF (1.2)^(6 - t)
     }
 
     // ---- Worksheets -----------------------------------------------------------
