@@ -241,7 +241,7 @@ void DatedCashFlowsSheet::recompute() {
     } else if (!result_.bothSigns) {
         xirr = tr("no solution: the amounts need a positive and a negative one");
     } else if (!result_.xirr) {
-        xirr = tr("no solution: no rate above \u2212100 % zeroes XNPV");
+        xirr = tr("no solution: no rate above −100 % zeroes XNPV");
     } else {
         xirr = tr("%1 %").arg(shown(*result_.xirr));
         if (result_.rates.size() > 1) xirr += QLatin1Char(' ') + tr("(the spreadsheets' answer, nearest 10 %)");

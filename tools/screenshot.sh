@@ -24,6 +24,11 @@ loan="360 setN 0.5 setIY 200000 setPV 0 setFV 1199.10105034 negate setPMT"
 "$shot" docs/worksheet-statement.png --sheet amortization --set roundToCents=1 --set extraPerPeriod=200 \
     --set extraFrom=13 --set "lumpSums=24: 10000" 12 setPY 360 setN 6 setIY 200000 setPV 0 setFV calcPMT 2>/dev/null
 "$shot" docs/worksheet-interest.png --sheet interest --set compoundings=2 --set nominal=12 2>/dev/null
+"$shot" docs/worksheet-measures.png --sheet measures --set reinvestRate=20 toggleSimpleComplex \
+    7000 negate addCashFlow 3000 addCashFlow 4000 addCashFlow 4 setN 5000 addCashFlow 20 setIY 2>/dev/null
+"$shot" docs/worksheet-dated.png \
+    --clipboard 'Date\tAmount\n2008-01-01\t-10000\n2008-03-01\t2750\n2008-10-30\t4250\n2009-02-15\t3250\n2009-04-01\t2750' \
+    --sheet dated --set pasteDatedRows=click --set datedRate=9 2>/dev/null
 "$shot" docs/worksheet-npv.png --sheet npv \
     toggleSimpleComplex 100 negate addCashFlow 270 addCashFlow 176 negate addCashFlow 2>/dev/null
 echo "wrote docs/screenshot.png and docs/worksheet-*.png"

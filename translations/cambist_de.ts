@@ -452,6 +452,145 @@
         <source>Multiply by payments per year, %1</source>
         <translation>Mit den Zahlungen pro Jahr multiplizieren, %1</translation>
     </message>
+    <message>
+        <source>Copy cash &amp;flows</source>
+        <translation>&amp;Zahlungsströme kopieren</translation>
+    </message>
+    <message>
+        <source>an expression is pending; finish it with = first</source>
+        <translation>ein Ausdruck ist offen; zuerst mit = abschließen</translation>
+    </message>
+    <message>
+        <source>not an amount</source>
+        <translation>kein Betrag</translation>
+    </message>
+    <message>
+        <source>not a whole year</source>
+        <translation>kein ganzes Jahr</translation>
+    </message>
+    <message>
+        <source>more than a year and an amount</source>
+        <translation>mehr als ein Jahr und ein Betrag</translation>
+    </message>
+    <message>
+        <source>the list would pass %1 rows</source>
+        <translation>die Liste hätte mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>no amounts</source>
+        <translation>keine Beträge</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Paste refused, no rows added: %1</source>
+        <translation>Einfügen abgelehnt, keine Zeile hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::CashFlowMeasuresSheet</name>
+    <message>
+        <source>Cash-flow measures</source>
+        <translation>Kennzahlen der Zahlungsströme</translation>
+    </message>
+    <message>
+        <source>Reinvestment rate, percent per period</source>
+        <translation>Wiederanlagezins, Prozent pro Periode</translation>
+    </message>
+    <message>
+        <source>&amp;Reinvestment rate %</source>
+        <translation>&amp;Wiederanlagezins %</translation>
+    </message>
+    <message>
+        <source>NPV</source>
+        <translation>NPV</translation>
+    </message>
+    <message>
+        <source>NFV</source>
+        <translation>NFV</translation>
+    </message>
+    <message>
+        <source>Payback</source>
+        <translation>Amortisationsdauer</translation>
+    </message>
+    <message>
+        <source>Discounted payback</source>
+        <translation>Diskontierte Amortisationsdauer</translation>
+    </message>
+    <message>
+        <source>IRR</source>
+        <translation>IRR</translation>
+    </message>
+    <message>
+        <source>MIRR</source>
+        <translation>MIRR</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 übernehmen</translation>
+    </message>
+    <message>
+        <source>as I/Y, %1</source>
+        <translation>wie I/Y, %1</translation>
+    </message>
+    <message>
+        <source>The calculator&apos;s cash-flow list (rows: %1), discounted at I/Y %2 % a year to the earliest year; MIRR finances the outlays at I/Y and reinvests the returns at %3 %.</source>
+        <translation>Die Zahlungsstromliste des Rechners (Zeilen: %1), mit I/Y %2 % pro Jahr auf das früheste Jahr abgezinst; MIRR finanziert die Auszahlungen zu I/Y und legt die Einzahlungen zu %3 % wieder an.</translation>
+    </message>
+    <message>
+        <source>no cash flows</source>
+        <translation>keine Zahlungsströme</translation>
+    </message>
+    <message>
+        <source>none: the first flow is no outlay</source>
+        <translation>keine: die erste Zahlung ist keine Auszahlung</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>nicht erreicht</translation>
+    </message>
+    <message>
+        <source>%1 periods</source>
+        <translation>%1 Perioden</translation>
+    </message>
+    <message>
+        <source>warning: the sum turns negative again in period %1</source>
+        <translation>Warnung: die Summe wird in Periode %1 wieder negativ</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>no rate between 0 and 100 %</source>
+        <translation>kein Zinssatz zwischen 0 und 100 %</translation>
+    </message>
+    <message>
+        <source>needs an outlay and a return more than a period apart</source>
+        <translation>braucht eine Aus- und eine Einzahlung, mehr als eine Periode auseinander</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing a key could type</source>
+        <translation>Nichts, was eine Taste tippen könnte</translation>
+    </message>
+    <message>
+        <source>Types %1</source>
+        <translation>Tippt %1</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowModel</name>
@@ -462,6 +601,173 @@
     <message>
         <source>amount %1</source>
         <translation>Betrag %1</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::DatedCashFlowsSheet</name>
+    <message>
+        <source>not a date (YYYY-MM-DD)</source>
+        <translation>kein Datum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>not an amount</source>
+        <translation>kein Betrag</translation>
+    </message>
+    <message>
+        <source>both a point and a comma</source>
+        <translation>sowohl Punkt als auch Komma</translation>
+    </message>
+    <message>
+        <source>more than a date and an amount</source>
+        <translation>mehr als ein Datum und ein Betrag</translation>
+    </message>
+    <message>
+        <source>more than %1 rows</source>
+        <translation>mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>keine Zeilen</translation>
+    </message>
+    <message>
+        <source>Dated cash flows</source>
+        <translation>Zahlungen mit Datum</translation>
+    </message>
+    <message>
+        <source>Cash flows at dates (YYYY-MM-DD), valued on a 365-day year from the earliest date, as the spreadsheets&apos; XNPV and XIRR. Rows on one date add up. Type in the table, or paste date and amount columns from a spreadsheet.</source>
+        <translation>Zahlungen an Daten (JJJJ-MM-TT), bewertet mit einem Jahr von 365 Tagen ab dem frühesten Datum, wie XNPV und XIRR der Tabellenkalkulationen. Zeilen mit gleichem Datum werden addiert. Tippen Sie in die Tabelle, oder fügen Sie Datums- und Betragsspalten aus einer Tabellenkalkulation ein.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove row</source>
+        <translation>Zeile &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy rows</source>
+        <translation>Zeilen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste rows</source>
+        <translation>Zeilen einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Rate, percent a year</source>
+        <translation>Zinssatz, Prozent pro Jahr</translation>
+    </message>
+    <message>
+        <source>R&amp;ate % a year</source>
+        <translation>&amp;Zinssatz % pro Jahr</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Use XNPV</source>
+        <translation>XNPV übernehmen</translation>
+    </message>
+    <message>
+        <source>Use XIRR</source>
+        <translation>XIRR übernehmen</translation>
+    </message>
+    <message>
+        <source>XNPV</source>
+        <translation>XNPV</translation>
+    </message>
+    <message>
+        <source>XIRR</source>
+        <translation>XIRR</translation>
+    </message>
+    <message>
+        <source>Every rate</source>
+        <translation>Alle Zinssätze</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Rows in use: %1.</source>
+        <translation>Verwendete Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 % a year</source>
+        <translation>%1 bei %2 % pro Jahr</translation>
+    </message>
+    <message>
+        <source>no solution: the amounts need a positive and a negative one</source>
+        <translation>keine Lösung: es braucht einen positiven und einen negativen Betrag</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>(the spreadsheets&apos; answer, nearest 10 %)</source>
+        <translation>(die Antwort der Tabellenkalkulationen, am nächsten an 10 %)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>one rate: %1</source>
+        <translation>ein Zinssatz: %1</translation>
+    </message>
+    <message>
+        <source>%1 rates: %2. The spreadsheets show only one of them.</source>
+        <translation>%1 Zinssätze: %2. Tabellenkalkulationen zeigen nur einen davon.</translation>
+    </message>
+    <message>
+        <source>%1 % → %2</source>
+        <translation>%1 % → %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Every rate where XNPV is zero</source>
+        <translation>Jeder Zinssatz, bei dem XNPV null ist</translation>
+    </message>
+    <message>
+        <source>XNPV profile</source>
+        <translation>XNPV-Profil</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Paste refused, rows unchanged: %1</source>
+        <translation>Einfügen abgelehnt, Zeilen unverändert: %1</translation>
+    </message>
+    <message>
+        <source>Rows pasted: %1</source>
+        <translation>Eingefügte Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>no solution: no rate above −100 % zeroes XNPV</source>
+        <translation>keine Lösung: kein Zinssatz über −100 % macht XNPV null</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1750,22 @@
     <message>
         <source>&amp;Interest conversion</source>
         <translation>&amp;Zinsumrechnung</translation>
+    </message>
+    <message>
+        <source>Cash-flow measures</source>
+        <translation>Kennzahlen der Zahlungsströme</translation>
+    </message>
+    <message>
+        <source>&amp;Cash-flow measures</source>
+        <translation>&amp;Kennzahlen der Zahlungsströme</translation>
+    </message>
+    <message>
+        <source>Dated cash flows</source>
+        <translation>Zahlungen mit Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Dated cash flows</source>
+        <translation>Zahlungen mit &amp;Datum</translation>
     </message>
 </context>
 </TS>
