@@ -31,6 +31,12 @@ void WorksheetHost::open(const WorksheetKind& kind) {
         sheet->setWindowFlag(Qt::Window);
         sheet->setWindowIcon(window_->windowIcon());
         sheet->resize(kind.size);
+        // Escape and Ctrl+W close a sheet, as they close a dialog.
+        auto* close = new QAction(sheet);
+        close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
+        close->setShortcutContext(Qt::WindowShortcut);
+        connect(close, &QAction::triggered, sheet, &QWidget::close);
+        sheet->addAction(close);
     }
     sheet->setWindowTitle(kind.translatedTitle());
     sheet->show();

@@ -782,6 +782,12 @@ private slots:
         QCOMPARE(sheet->valueText(0), QStringLiteral("7266.439472"));
         QCOMPARE(sheet->valueText(2), QStringLiteral("2 periods"));
         QCOMPARE(sheet->valueText(5), QStringLiteral("35.119337 %"));
+        // Escape closes the sheet; Ctrl+5 brings it back.
+        QApplication::setActiveWindow(sheet);
+        QTest::keyClick(sheet->findChild<QLineEdit*>(QStringLiteral("reinvestRate")), Qt::Key_Escape);
+        QVERIFY(!sheet->isVisible());
+        window->showWorksheet("measures");
+        QVERIFY(sheet->isVisible());
         sheet->findChild<QPushButton*>(QStringLiteral("useMeasure1"))->click();
         QCOMPARE(display("number_display"), QStringLiteral("21697.472"));  // exactly: sum of CF (1.2)^(6 - t)
     }
