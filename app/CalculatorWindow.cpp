@@ -22,6 +22,7 @@
 
 #include "Announcer.h"
 #include "CalController.h"
+#include "ClipboardReader.h"
 #include "HelpDialog.h"
 #include "KeyCatalogue.h"
 #include "KeyEvent.h"
@@ -93,6 +94,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     table_->setDataSource(controller_.get());
     controller_->awakeFromNib();
     worksheets_ = new WorksheetHost(this, *controller_);
+    clipboardReader_ = new ClipboardReader(this);
     // The calculator comes to the front after a Use, so the register's key
     // that stores the value can follow at once.
     connect(worksheets_, &WorksheetHost::useValue, this, [this](const QString& text) {
@@ -677,15 +679,34 @@ void CalculatorWindow::clearTape() {
 }
 
 void CalculatorWindow::pasteClipboard() {
-    // A clipboard text past the bound is refused by its size alone. In
-    // cash-flow mode a column of amounts becomes rows of the list.
-    const QString text = QGuiApplication::clipboard()->text();
-    if (controller_->inCashFlowMode() && static_cast<std::size_t>(text.size()) <= kMaxPastedColumnLength &&
-        looksLikeColumn(text.toStdString())) {
-        pasteColumn(text);
-        return;
-    }
-    typeText(text);
+    // The clipboard is read with a bound and a deadline (ClipboardReader);
+    // a text past the bound is refused by its size alone. In cash-flow mode
+    // a column of amounts becomes rows of the list.
+    const bool cashFlows = controller_->inCashFlowMode();
+    const auto bound = static_cast<qsizetype>(cashFlows ? kMaxPastedColumnLength : kMaxPastedLength);
+    clipboardReader_->read(bound, [this](const ClipboardText& read) {
+        const auto refuse = [this](const QString& why) {
+            beeper_.beep();
+            announcer_->announce(tr("Paste refused: %1").arg(why));
+        };
+        switch (read.outcome) {
+            case ClipboardText::Outcome::NoText: return;
+            case ClipboardText::Outcome::TooLong:
+                refuse(controller_->inCashFlowMode() ? tr("the text is longer than %1 characters").arg(kMaxPastedColumnLength)
+                                                     : refusalText(PasteRefusal::TooLong));
+                return;
+            case ClipboardText::Outcome::Unreadable: refuse(tr("the clipboard could not be read")); return;
+            case ClipboardText::Outcome::NoAnswer:
+                refuse(tr("the program holding the clipboard did not answer within %1 s").arg(ClipboardReader::kDeadlineMs / 1000));
+                return;
+            case ClipboardText::Outcome::Text: break;
+        }
+        if (controller_->inCashFlowMode() && looksLikeColumn(read.text.toStdString())) {
+            pasteColumn(read.text);
+            return;
+        }
+        typeText(read.text);
+    });
 }
 
 void CalculatorWindow::showGuide() { HelpDialog(HelpDialog::Page::Guide, this).exec(); }

@@ -108,6 +108,7 @@ private:
     QHash<QString, Key> keys_;
     CashFlowTable* table_ = nullptr;
     QLabel* modeLabel_ = nullptr;
+    class ClipboardReader* clipboardReader_ = nullptr;
     QLabel* settingsLabel_ = nullptr;
     QPushButton* yearsKey_ = nullptr;
     QLabel* expressionLabel_ = nullptr;

@@ -1,11 +1,61 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "CalculatorStyle.h"
 #include "CalculatorWindow.h"
+#include "ClipboardReader.h"
 #include "Translations.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: cambist [Qt options]\n"
+    "A desktop calculator with a financial mode: arithmetic, time value of money,\n"
+    "cash flows with NPV and IRR, and worksheets. It opens a window; nothing is saved.\n"
+    "\n"
+    "  --help      print this and exit\n"
+    "  --version   print the version and exit\n"
+    "\n"
+    "Qt's options apply, for example -platform offscreen or -style Fusion.\n"
+    "See man cambist, or press F1 in the window, for the keys.\n";
+
+// Whether a window can be shown: a display to connect to, or a platform
+// that needs none. Qt itself would abort with a message about reinstalling.
+bool hasDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) return true;
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0 && std::strncmp(platform, "wayland", 7) != 0) {
+        return true;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--read-clipboard") == 0) return cambist::readClipboardForParent(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("cambist %s\n", CAMBIST_VERSION);
+            return 0;
+        }
+    }
+    if (!hasDisplay(argc, argv)) {
+        std::fputs("cambist: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     cambist::installTranslations(application);
     QApplication::setStyle(new cambist::CalculatorStyle(QApplication::style()->name()));

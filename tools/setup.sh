@@ -14,11 +14,12 @@ packages=(
     qt6-base-dev libgl-dev qt6-l10n-tools qt6-charts-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev
     locales fonts-dejavu-core
+    qt6-translations-l10n
 )
 for arg in "$@"; do
     case "$arg" in
         --deep) packages+=(clang libclang-rt-14-dev) ;;
-        --bench) packages+=(xvfb xauth libx11-dev procps python3) ;;
+        --bench) packages+=(xvfb xauth libx11-dev procps python3 xclip) ;;
         --package) packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream) ;;
         *) echo "setup.sh: unknown option '$arg'" >&2; exit 2 ;;
     esac
@@ -45,10 +46,31 @@ for pkg in "${packages[@]}"; do
     fi
 done
 
+# apt-get, waiting while another program (a desktop's automatic updates)
+# holds the package manager's lock, for up to ten minutes.
+apt_waiting() {
+    local output status
+    for _ in $(seq 120); do
+        set +e
+        output=$(as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=5 "$@" 2>&1)
+        status=$?
+        set -e
+        if [ "$status" -eq 0 ]; then return 0; fi
+        if ! grep -q -i 'could not get lock\|unable to lock\|is another process using it' <<<"$output"; then
+            echo "$output" >&2
+            return "$status"
+        fi
+        echo "setup.sh: waiting for the package manager's lock" >&2
+        sleep 5
+    done
+    echo "$output" >&2
+    return 1
+}
+
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "setup.sh: installing ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_waiting update -qq
+    apt_waiting install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
