@@ -507,6 +507,17 @@ bool CalculatorWindow::event(QEvent* event) {
         event->accept();
         return true;
     }
+    // Return, Enter and Space on a key reached by Tab press that key; Return
+    // elsewhere stays the equals key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool pressesFocus = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (pressesFocus && !(key->modifiers() & ~Qt::KeypadModifier) &&
+            qobject_cast<KeyButton*>(QApplication::focusWidget())) {
+            event->accept();
+            return true;
+        }
+    }
     return QMainWindow::event(event);
 }
 
@@ -709,9 +720,14 @@ void CalculatorWindow::pasteClipboard() {
     });
 }
 
-void CalculatorWindow::showGuide() { HelpDialog(HelpDialog::Page::Guide, this).exec(); }
+HelpDialog* CalculatorWindow::helpDialog() {
+    if (!help_) help_ = new HelpDialog(HelpDialog::Page::Guide, this);
+    return help_;
+}
 
-void CalculatorWindow::showShortcuts() { HelpDialog(HelpDialog::Page::Shortcuts, this).exec(); }
+void CalculatorWindow::showGuide() { helpDialog()->showPage(HelpDialog::Page::Guide); }
+
+void CalculatorWindow::showShortcuts() { helpDialog()->showPage(HelpDialog::Page::Shortcuts); }
 
 void CalculatorWindow::showAbout() {
     QMessageBox::about(this, tr("About Cambist"),

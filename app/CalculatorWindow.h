@@ -109,6 +109,8 @@ private:
     CashFlowTable* table_ = nullptr;
     QLabel* modeLabel_ = nullptr;
     class ClipboardReader* clipboardReader_ = nullptr;
+    class HelpDialog* help_ = nullptr;
+    HelpDialog* helpDialog();
     QLabel* settingsLabel_ = nullptr;
     QPushButton* yearsKey_ = nullptr;
     QLabel* expressionLabel_ = nullptr;

@@ -24,7 +24,9 @@ QString HelpDialog::guideHtml() {
 HelpDialog::HelpDialog(Page page, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Cambist help"));
     auto* layout = new QVBoxLayout(this);
+    setModal(false);
     auto* tabs = new QTabWidget(this);
+    tabs_ = tabs;
 
     auto* guide = new QTextBrowser;
     guide->setObjectName(QStringLiteral("guide"));
@@ -61,7 +63,14 @@ HelpDialog::HelpDialog(Page page, QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(560, 520);
+    resize(560, 480);
+}
+
+void HelpDialog::showPage(Page page) {
+    tabs_->setCurrentIndex(page == Page::Guide ? 0 : 1);
+    show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace cambist

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QTabWidget;
+
 namespace cambist {
 
 class HelpDialog final : public QDialog {
@@ -11,9 +13,15 @@ class HelpDialog final : public QDialog {
 public:
     enum class Page { Guide, Shortcuts };
     HelpDialog(Page page, QWidget* parent);
+    // Turns to a page; the window stays beside the calculator (not modal),
+    // so its examples can be followed on the keys.
+    void showPage(Page page);
 
     // The guide's HTML in the language of the loaded translation.
     static QString guideHtml();
+
+private:
+    QTabWidget* tabs_;
 };
 
 }  // namespace cambist

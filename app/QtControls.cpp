@@ -126,6 +126,16 @@ KeyButton::KeyButton(const QString& caption, std::int32_t tagValue, QWidget* par
     setAutoDefault(false);
 }
 
+void KeyButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 QSize KeyButton::sizeHint() const {
     QSize size = QPushButton::sizeHint();
     size.rheight() = qMax(size.height(), fontMetrics().height() * 2);

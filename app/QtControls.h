@@ -63,6 +63,10 @@ public:
     std::int32_t tag() const override { return tag_; }
     QSize sizeHint() const override;
 
+protected:
+    // Return and Enter press a focused key, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::int32_t tag_;
 };

@@ -54,6 +54,10 @@ QLabel* valueLabel(const QString& accessibleName) {
 
 }  // namespace
 
+// Typed letters and digits do not jump to a row that starts with them: a
+// digit typed here is meant for the calculator.
+void ScheduleView::keyboardSearch(const QString& /*search*/) {}
+
 // ---- TVM solver -------------------------------------------------------------
 
 TvmSolverSheet::TvmSolverSheet(QWidget* parent) : Worksheet(parent) {
@@ -271,8 +275,10 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     connect(extraFrom_, &QSpinBox::valueChanged, this, &AmortizationSheet::takeOptions);
     connect(lumpSums_, &QLineEdit::textChanged, this, &AmortizationSheet::takeOptions);
 
-    table_ = new QTableView;
+    table_ = new ScheduleView;
     table_->setObjectName(QStringLiteral("schedule"));
+    // Tab moves on to the period boxes rather than through every cell.
+    table_->setTabKeyNavigation(false);
     table_->setAccessibleName(tr("Schedule"));
     table_->setModel(&model_);
     table_->verticalHeader()->hide();

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QFutureWatcher>
+#include <QTableView>
 #include <QWidget>
 
 #include <array>
@@ -67,6 +68,14 @@ private:
     // The five registers, then a second rate when two balance.
     std::array<Row, kTvmRegisterCount + 1> rows_;
     QLabel* rate_ = nullptr;
+};
+
+// The schedule's table, without the jump to a row by typed text.
+class ScheduleView final : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    void keyboardSearch(const QString& search) override;
 };
 
 // One row per period: payment, interest, principal and balance, computed as

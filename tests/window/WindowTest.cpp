@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSet>
@@ -284,24 +285,40 @@ private slots:
     }
 
     void helpShowsTheGuideAndTheShortcutTable() {
-        int rows = -1;
-        QString guide;
-        QTimer::singleShot(0, [&rows, &guide] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                if (auto* table = dialog->findChild<QTableWidget*>()) rows = table->rowCount();
-                if (auto* text = dialog->findChild<QTextBrowser*>(QStringLiteral("guide"))) guide = text->toPlainText();
-                dialog->close();
-            }
-        });
-        // A watchdog, should the dialog not have come up as expected.
-        QTimer::singleShot(3000, [] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
-        });
         QTest::keyClick(window.get(), Qt::Key_F1);
+        auto* dialog = window->findChild<QDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        // Beside the calculator, not in front of it: its example can be
+        // followed on the keys while it is open.
+        QVERIFY(!dialog->isModal());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        click(QStringLiteral("2 + 3 ="));
+        QCOMPARE(display("number_display"), QStringLiteral("5"));
+        const int rows = dialog->findChild<QTableWidget*>()->rowCount();
+        const QString guide = dialog->findChild<QTextBrowser*>(QStringLiteral("guide"))->toPlainText();
         QCOMPARE(rows, static_cast<int>(keySpecs().size() + menuShortcuts().size()));
-        for (const char* topic : {"Money you receive is positive", "772.173493", "CLR TVM", "repeat count", "Escape"}) {
-            QVERIFY2(guide.contains(QLatin1String(topic)), topic);
+        for (const char* topic : {"Money you receive is positive", "772.173493", "CLR TVM", "repeat count", "Escape",
+                                  "Worksheets", "&minus;425.84", "P/Y"}) {
+            QVERIFY2(guide.contains(QLatin1String(topic).toString().replace(QLatin1String("&minus;"), QStringLiteral("\u2212"))), topic);
         }
+        dialog->close();
+    }
+
+    void returnOnAKeyReachedByTabPressesThatKey() {
+        click(QStringLiteral("5 memoryIn 7"));
+        button("memoryClear")->setFocus();
+        QTest::keyClick(button("memoryClear"), Qt::Key_Return);
+        QCOMPARE(display("memory_display"), QStringLiteral("0"));
+        QCOMPARE(display("number_display"), QStringLiteral("7"));  // no equals
+        button("digit3")->setFocus();
+        QTest::keyClick(button("digit3"), Qt::Key_Space);
+        QCOMPARE(display("number_display"), QStringLiteral("73"));
+        // Return on the display is still the equals key.
+        auto* main = window->findChild<QLineEdit*>(QStringLiteral("number_display"));
+        main->setFocus();
+        click(QStringLiteral("+ 1"));
+        QTest::keyClick(main, Qt::Key_Return);
+        QCOMPARE(display("number_display"), QStringLiteral("74"));
     }
 
     void modeIsShownAtAGlance() {
