@@ -404,21 +404,26 @@ void CalculatorWindow::buildMenus() {
     help->addAction(tr("&About Cambist"), this, &CalculatorWindow::showAbout);
 }
 
-void CalculatorWindow::deliver(const Key& key, const Control& sender) {
+void CalculatorWindow::deliver(const Key& key, const Control& sender, bool typed) {
     const std::size_t tapeBefore = history_.appended();
     history_.press(*controller_, *key.action, sender);
-    showChanges(tapeBefore, *history_.lastEvent());
+    const KeyEvent& event = *history_.lastEvent();
+    // A screen reader echoes a typed digit or point itself; the entry so
+    // far, said after it, would say every digit twice.
+    const bool echoed = typed && (event.id() == Action::Digit || event.id() == Action::Dot);
+    showChanges(tapeBefore, event, echoed);
 }
 
-void CalculatorWindow::showChanges(std::size_t tapeBefore, const KeyEvent& event) {
+void CalculatorWindow::showChanges(std::size_t tapeBefore, const KeyEvent& event, bool echoed) {
     showMode();
     expressionLabel_->setText(QString::fromStdString(history_.expression()));
     if (tape_) tape_->follow();
     worksheets_->follow();
     const std::vector<TapeLine> newLines = tapeVisible() ? history_.linesSince(tapeBefore) : std::vector<TapeLine>();
+    if (echoed && newLines.empty()) return;
     const Speech speech = speechFor(event, newLines);
     QStringList parts;
-    for (const Phrase& phrase : speech.phrases) parts << translated(phrase);
+    for (const Phrase& phrase : speech.phrases) parts << withLocaleDecimals(translated(phrase));
     announcer_->announce(parts.join(QLatin1String(speech.separator)));
 }
 
@@ -431,7 +436,7 @@ void CalculatorWindow::showWorksheet(std::string_view id) {
 void CalculatorWindow::pressFromKeyboard(const Key& key) {
     KeyButton* button = key.button;
     if (!button->isEnabled()) return;  // a disabled key's keystroke does nothing
-    deliver(key, *button);
+    deliver(key, *button, true);
     // A brief press shows which key the keyboard reached.
     button->setDown(true);
     QTimer::singleShot(90, button, [button] { button->setDown(false); });
@@ -651,7 +656,8 @@ void CalculatorWindow::typeTimesPaymentsPerYear() {
 }
 
 void CalculatorWindow::copyDisplay() {
-    QGuiApplication::clipboard()->setText(displays_[displayIndex(Display::Main)]->text());
+    // In the user's locale, so that a spreadsheet there reads a number.
+    QGuiApplication::clipboard()->setText(withLocaleDecimals(displays_[displayIndex(Display::Main)]->text()));
 }
 
 bool CalculatorWindow::tapeVisible() const { return tape_ != nullptr && tape_->isVisible(); }
@@ -679,7 +685,7 @@ void CalculatorWindow::showTape(bool shown) {
 
 void CalculatorWindow::copyTape() {
     QStringList lines;
-    for (const TapeLine& line : history_.tape()) lines << translated(line);
+    for (const TapeLine& line : history_.tape()) lines << withLocaleDecimals(translated(line));
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + (lines.isEmpty() ? QString() : QStringLiteral("\n")));
 }
 

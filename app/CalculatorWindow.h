@@ -84,7 +84,8 @@ private:
     void addKey(const KeySpec& spec);
     QWidget* buildCentralWidget();
     void buildMenus();
-    void deliver(const Key& key, const Control& sender);
+    // typed: the key came from the keyboard (a screen reader echoes it).
+    void deliver(const Key& key, const Control& sender, bool typed = false);
     void pressFromKeyboard(const Key& key);
     // The key whose typed character, keypad key or dead key this is.
     const Key* keyTypedBy(const QKeyEvent& event) const;
@@ -100,7 +101,7 @@ private:
     KeyButton* keyButton(const char* objectName) const;
     // After keys: the expression line, the tape pane, the worksheets and
     // what a screen reader hears of the event.
-    void showChanges(std::size_t tapeBefore, const KeyEvent& event);
+    void showChanges(std::size_t tapeBefore, const KeyEvent& event, bool echoed = false);
     bool tapeVisible() const;
 
     QtBeeper beeper_;

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -187,7 +188,9 @@ QVariant CashFlowModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size())) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    const QString title = QString::fromStdString(columns_[static_cast<std::size_t>(section)].identifier());
+    // "Year" and "Amount" in the user's language.
+    const QString title = QCoreApplication::translate(
+        "cambist::CalculatorWindow", columns_[static_cast<std::size_t>(section)].identifier().c_str());
     if (role == Qt::DisplayRole) return title;
     if (role == Qt::SizeHintRole) {
         // Without a size hint the header measures its titles in a bold face,

@@ -23,6 +23,18 @@ bool installTranslations(QCoreApplication& application, const QLocale& locale) {
     return false;
 }
 
+QString withLocaleDecimals(const QString& text) {
+    const QString decimal = QLocale().decimalPoint();
+    if (decimal == QLatin1String(".")) return text;
+    QString result = text;
+    for (qsizetype i = 1; i + 1 < result.size(); ++i) {
+        if (result[i] == QLatin1Char('.') && result[i - 1].isDigit() && result[i + 1].isDigit()) {
+            result.replace(i, 1, decimal);
+        }
+    }
+    return result;
+}
+
 QString translated(const Phrase& phrase) {
     const QString format = QCoreApplication::translate(phrase.context, phrase.format);
     return QString::fromStdString(fillPlaces(format.toStdString(), phrase.args) + phrase.suffix);

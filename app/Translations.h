@@ -20,4 +20,9 @@ bool installTranslations(QCoreApplication& application, const QLocale& locale = 
 // language, its numbers as they are.
 QString translated(const Phrase& phrase);
 
+// text with the decimal point of each number (a point between digits) in
+// the user's locale: for what leaves the displays, the clipboard and a
+// screen reader's voice ("1199,10105" under German, read "Komma").
+QString withLocaleDecimals(const QString& text);
+
 }  // namespace cambist

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "NumberText.h"
 
@@ -89,15 +90,37 @@ Phrase displayPhrase(Display display, const std::string& text) {
 // repeats the main display), the main display when it changed or the user
 // asked for a value (unless a register already said it), and rows added or
 // removed.
+// The register a set key stores into: said with its name even when it
+// already held the value.
+std::optional<Display> storedRegister(Action action) {
+    constexpr std::pair<Action, Display> kStores[] = {{Action::SetPV, Display::PV},   {Action::SetN, Display::N},
+                                                      {Action::SetPMT, Display::PMT}, {Action::SetFV, Display::FV},
+                                                      {Action::SetIY, Display::IY}};
+    for (const auto& [key, display] : kStores) {
+        if (key == action) return display;
+    }
+    return std::nullopt;
+}
+
 std::vector<Phrase> spokenChanges(const KeyEvent& e) {
     std::vector<Phrase> parts;
     const std::string& main = e.after.text(Display::Main);
     const bool mainChanged = e.displayChanged(Display::Main) || e.action->traits.asksForValue;
+    const std::optional<Display> stored = e.outcome == KeyEvent::Outcome::Done ? storedRegister(e.id()) : std::nullopt;
     bool mainSaid = false;
     for (const Display display : kAllDisplays) {
-        if (display == Display::Main || display == Display::Answer || !e.displayChanged(display)) continue;
+        if (display == Display::Main || display == Display::Answer) continue;
+        if (!e.displayChanged(display) && display != stored) continue;
         const std::string& text = e.after.text(display);
-        parts.push_back(displayPhrase(display, text));
+        // In cash-flow mode the two compute keys give the list's NPV and IRR.
+        if (e.after.cashFlows && e.id() == Action::CalcPV && display == Display::PV) {
+            parts.push_back(said(CAMBIST_TR("cambist::Speech", "NPV %1"), {text}));
+        } else if (e.after.cashFlows && e.id() == Action::CalcIY && display == Display::IY &&
+                   e.after.state != STATE_ERROR) {
+            parts.push_back(said(CAMBIST_TR("cambist::Speech", "IRR %1"), {text}));
+        } else {
+            parts.push_back(displayPhrase(display, text));
+        }
         mainSaid = mainSaid || text == main;
     }
     if (mainChanged && !mainSaid) {
@@ -334,8 +357,11 @@ Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
         case Action::SetCY:
         case Action::CalcN:
         case Action::CalcPMT:
+        case Action::CalcIY:
             changes = spokenChanges(e);
-            if (e.outcome == KeyEvent::Outcome::Failed) {
+            if (e.outcome == KeyEvent::Outcome::Failed && e.id() == Action::CalcIY && e.after.cashFlows) {
+                changes.push_back(said(CAMBIST_TR("cambist::Speech", "no rate between 0 and 100 % makes the NPV zero")));
+            } else if (e.outcome == KeyEvent::Outcome::Failed) {
                 changes.push_back(said(failureReason(e.after.failure)));
             } else if (e.id() == Action::SetPY || e.id() == Action::SetCY) {
                 const TvmRegisters& r = e.after.registers;
@@ -376,7 +402,6 @@ Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
         case Action::SetIY:
         case Action::CalcPV:
         case Action::CalcFV:
-        case Action::CalcIY:
         case Action::AddCashFlow:
         case Action::DelCashFlow:
         case Action::SetY:

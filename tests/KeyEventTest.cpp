@@ -77,7 +77,7 @@ TEST(KeyEvent, EveryActionHasItsTapeLineAndItsSpeech) {
         {"calcPV", "10 setN 5 setIY 100 negate setPMT", "calcPV", "CPT PV = 772.173493", "PV 772.173493"},
         {"calcFV", "10 setN 5 setIY 1000 negate setPV", "calcFV", "CPT FV = 1628.894627", "FV 1628.894627"},
         {"calcIY", "100 setPV 1 setN 300 negate setFV", "calcIY", "CPT I/Y → Error",
-         "- E -, error. Escape clears it."},
+         "- E -, error. Escape clears it., no interest rate between 0 and 100 % balances the registers"},
         {"clearFinancePressed", "5 setPV", "clearFinance", "CLR TVM", "TVM registers, year and cash flows cleared"},
         {"addCashFlow", "toggleSimpleComplex 3 setN", "300 addCashFlow", "CF+ 300 × 3, years 0–2",
          "N 1, Year 3, 3 cash flows added, 3 rows"},

@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Year</source>
-        <translation>Year</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>&amp;Worksheets</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation>Amount</translation>
+        <translation>Betrag</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1311,7 @@
     </message>
     <message>
         <source>Year</source>
-        <translation>Year</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Set year of next cash flow</source>

@@ -126,7 +126,16 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        // A test that changed the language or the locale leaves them as the
+        // system has them, even when it failed half way.
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::system());
+    }
 
     void startUpShowsZerosAnEmptyTableAndSimpleMode() {
         for (const char* name : kDisplayObjects) QCOMPARE(display(name), QStringLiteral("0"));
@@ -209,7 +218,9 @@ private slots:
     void copyPutsTheMainDisplayOnTheClipboard() {
         typeKeys(QStringLiteral("1 2 . 5 0 negate"));
         QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-12.50"));
+        // In the user's locale: "-12,50" under German, for a spreadsheet there.
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("-12.50").replace(QLatin1Char('.'), QLocale().decimalPoint()));
     }
 
     void pasteTypesTheClipboard() {
@@ -365,7 +376,7 @@ private slots:
             return;
         }
         QCOMPARE(window->beeps(), beeps);
-        QCOMPARE(display("number_display"), copied);
+        QCOMPARE(withLocaleDecimals(display("number_display")), copied);
     }
 
     void pasteAfterAnOperatorIsTheOperand() {
@@ -476,7 +487,12 @@ private slots:
         QTest::newRow("cash flows") << "toggleSimpleComplex 3 setN 300 addCashFlow"
                                     << "N 1, Year 3, 3 cash flows added, 3 rows";
         QTest::newRow("one cash flow") << "toggleSimpleComplex 300 addCashFlow" << "N 1, Year 1, 1 cash flow added, 1 row";
-        QTest::newRow("failed IRR") << "toggleSimpleComplex 100 addCashFlow calcIY" << "- E -, error. Escape clears it.";
+        QTest::newRow("failed IRR") << "toggleSimpleComplex 100 addCashFlow calcIY"
+                                    << "- E -, error. Escape clears it., no rate between 0 and 100 % makes the NPV zero";
+        QTest::newRow("NPV") << "toggleSimpleComplex 100 negate addCashFlow 110 addCashFlow 5 setIY calcPV"
+                             << "NPV 4.761905";
+        QTest::newRow("IRR") << "toggleSimpleComplex 100 negate addCashFlow 110 addCashFlow calcIY" << "IRR 10";
+        QTest::newRow("a register stored with the value it had") << "4 setN 4 setN" << "N 4";
     }
 
     // The offscreen platform has no accessibility bridge, so Qt calls no
@@ -485,6 +501,7 @@ private slots:
     void everyKindOfChangeIsAnnounced() {
         QFETCH(QString, keys);
         QFETCH(QString, announced);
+        announced = withLocaleDecimals(announced);  // "PV 772,173493" under German
         click(keys);
         QCOMPARE(window->lastAnnouncement(), announced);
         int notifications = 0;
@@ -641,6 +658,7 @@ private slots:
         const QLocale german = QLocale::system().language() == QLocale::German ? QLocale::system()
                                                                                : QLocale(QLocale::German, QLocale::Germany);
         window.reset();
+        QLocale::setDefault(german);
         QVERIFY(installTranslations(*qApp, german));
         window = std::make_unique<CalculatorWindow>();
         window->show();
@@ -651,12 +669,13 @@ private slots:
         QCOMPARE(button("toggleSimpleComplex")->text(), QStringLiteral("CF-Modus"));
         click(QStringLiteral("1 . 5 * 3 ="));
         QCOMPARE(display("number_display"), QStringLiteral("4.5"));
-        QCOMPARE(window->lastAnnouncement(), QStringLiteral("4.5"));
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("4,5"));  // read "vier Komma fünf"
         click(QStringLiteral("5 / 0 ="));
         QCOMPARE(window->lastAnnouncement(), QStringLiteral("- E -, Fehler. Escape löscht ihn."));
         click(QStringLiteral("allClear toggleSimpleComplex 2 setN 3 addCashFlow"));
-        QCOMPARE(tableModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Year"));
-        QCOMPARE(tableModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Amount"));
+        QCOMPARE(tableModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Jahr"));
+        QCOMPARE(tableModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Betrag"));
+        QVERIFY2(!window->lastAnnouncement().contains(QLatin1String("Year")), qPrintable(window->lastAnnouncement()));
         window->showTape(true);
         auto* tape = window->findChild<QListWidget*>(QStringLiteral("tape"));
         QCOMPARE(tape->item(tape->count() - 1)->text(),
@@ -694,7 +713,7 @@ private slots:
         click(QStringLiteral("12 setPY 360 setN 5.5 setIY 75000 setPV 0 setFV"));
         QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
         QCOMPARE(display("fin_pmt_display"), QStringLiteral("-425.841751"));
-        QCOMPARE(window->lastAnnouncement(), QStringLiteral("PMT -425.841751"));
+        QCOMPARE(window->lastAnnouncement(), withLocaleDecimals(QStringLiteral("PMT -425.841751")));
         click(QStringLiteral("0 setN"));
         QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
         QCOMPARE(display("fin_n_display"), QStringLiteral("360"));
@@ -726,7 +745,6 @@ private slots:
         QVERIFY(sheet->statement().contains(QStringLiteral("12.36 %")));
         sheet->findChild<QPushButton*>(QStringLiteral("useEffective"))->click();
         QCOMPARE(display("number_display"), QStringLiteral("12.36"));
-        QLocale::setDefault(QLocale::c());
     }
 
     void aRoundedScheduleWithExtraPayments() {
