@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Announcer.h"
 #include "CalController.h"
@@ -567,12 +568,39 @@ bool CalculatorWindow::typeText(const QString& text) {
         keys = keysForPastedText(text.toStdString(), commaDecimal);
         refused = refusalText(keys.refusal);
     }
+    // A result copied with more digits than an entry holds (6666666.666667)
+    // is typed rounded to them, and the window says so.
+    QString rounded;
+    if (keys.refusal == PasteRefusal::TooManyDigits) {
+        QString plain = text.trimmed();
+        plain.replace(QChar(0x2212), QLatin1Char('-'));
+        if (commaDecimal) plain.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool number = false;
+        const double x = QLocale::c().toDouble(plain, &number);
+        if (number && std::isfinite(x)) {
+            if (const auto typed = typeableText(x, MAX_DIGITS)) {
+                keys = keysForPastedText(*typed, false);
+                refused = refusalText(keys.refusal);
+                rounded = tr("Pasted %1, rounded to the %2 digits an entry holds")
+                              .arg(withLocaleDecimals(QString::fromStdString(*typed)))
+                              .arg(MAX_DIGITS);
+            } else {
+                refused = tr("%1 has more whole digits than the %2 an entry holds").arg(text.trimmed()).arg(MAX_DIGITS);
+            }
+        }
+    }
     if (!refused.isEmpty()) {
         beeper_.beep();
-        announcer_->announce(tr("Paste refused: %1").arg(refused));
+        const QString message = tr("Paste refused: %1").arg(refused);
+        announcer_->announce(message);
+        expressionLabel_->setText(message);  // shown as well as said
         return false;
     }
     pressAll(keys.presses);
+    if (!rounded.isEmpty()) {
+        announcer_->announce(rounded);
+        expressionLabel_->setText(rounded);
+    }
     return true;
 }
 

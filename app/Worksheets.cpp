@@ -27,6 +27,7 @@
 #include "CalController.h"
 #include "NumberField.h"
 #include "NumberText.h"
+#include "Translations.h"
 #include "TvmRates.h"
 #include "RateSearch.h"
 #include "npvchart/NpvChartApi.h"
@@ -223,7 +224,8 @@ QString AmortizationModel::tabSeparated() const {
     lines << header.join(QLatin1Char('\t'));
     for (int r = 0; r < rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < 5; ++c) cells << cell(r, c);
+        // Numbers with the locale's decimal sign, for a spreadsheet there.
+        for (int c = 0; c < 5; ++c) cells << withLocaleDecimals(cell(r, c));
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

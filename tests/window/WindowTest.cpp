@@ -379,6 +379,26 @@ private slots:
         QCOMPARE(withLocaleDecimals(display("number_display")), copied);
     }
 
+    void aResultLongerThanAnEntryPastesBackRoundedAndSaysSo() {
+        click(QStringLiteral("2 0 0 0 0 0 0 0 / 3 ="));
+        QCOMPARE(display("number_display"), QStringLiteral("6666666.666667"));
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        click(QStringLiteral("allClear"));
+        const long beeps = window->beeps();
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->beeps(), beeps);
+        QCOMPARE(display("number_display"), QStringLiteral("6666666.66667"));
+        QCOMPARE(window->lastAnnouncement(),
+                 withLocaleDecimals(QStringLiteral("Pasted 6666666.66667, rounded to the 12 digits an entry holds")));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("expressionLine"))->text(), window->lastAnnouncement());
+        // Thirteen whole digits no entry holds: refused, and said and shown.
+        QGuiApplication::clipboard()->setText(QStringLiteral("1000000000000"));
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->beeps(), beeps + 1);
+        QVERIFY(window->lastAnnouncement().contains(QLatin1String("more whole digits")));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("expressionLine"))->text(), window->lastAnnouncement());
+    }
+
     void pasteAfterAnOperatorIsTheOperand() {
         click(QStringLiteral("7 *"));
         QGuiApplication::clipboard()->setText(QStringLiteral("-5"));
