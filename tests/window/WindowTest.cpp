@@ -893,7 +893,7 @@ private slots:
         sheet->findChild<QPushButton*>(QStringLiteral("copySchedule"))->click();
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 362);
-        QCOMPARE(lines.at(1), QStringLiteral("1\t-1199.10105\t1000\t199.10105\t199800.89895"));
+        QCOMPARE(lines.at(1), withLocaleDecimals(QStringLiteral("1\t-1199.10105\t1000\t199.10105\t199800.89895")));
         // A long schedule opens at once: rows are computed as they are shown.
         click(QStringLiteral("100000 setN"));
         QCOMPARE(model.rowCount(), 100001);
