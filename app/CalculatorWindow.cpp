@@ -127,6 +127,10 @@ DisplayField* CalculatorWindow::addDisplay(Display display) {
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
     // Every display is reached by Tab and read as its name and value.
     field->setFocusPolicy(Qt::TabFocus);
+    connect(field, &DisplayField::reachedByKeyboard, this, [this, field] {
+        announcer_->announce(tr("%1: %2").arg(field->accessibleName(), withLocaleDecimals(field->text())));
+    });
+
     displays_[displayIndex(display)] = field;
     return field;
 }

@@ -1,10 +1,13 @@
 #include "QtControls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -17,6 +20,79 @@ namespace cambist {
 
 namespace {
 
+// A display as assistive technology reads it: a read-only line of text.
+// Qt's own interface for a line edit answers a request for the line at an
+// offset without its last character (QAccessibleTextInterface's boundary
+// helper), and Orca reads a focused line that way: "10" for 100, "minus
+// 13" for -132, nothing at all for 0. This one gives every boundary the
+// whole line, which is one word of digits anyway.
+class DisplayAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DisplayAccessible(DisplayField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return field()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The text interface, over the whole line.
+    void addSelection(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = offset;
+        *end = offset;
+        return {};
+    }
+    int cursorPosition() const override { return 0; }
+    QRect characterRect(int) const override { return field()->rect().translated(field()->mapToGlobal(QPoint(0, 0))); }
+    int selectionCount() const override { return 0; }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
+        *start = *end = 0;
+        return {};
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
+        *start = *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type == QAccessible::CharBoundary && offset >= 0 && offset < characterCount()) {
+            *start = offset;
+            *end = offset + 1;
+            return field()->text().mid(offset, 1);
+        }
+        *start = 0;
+        *end = characterCount();
+        return field()->text();
+    }
+    void removeSelection(int) override {}
+    void setCursorPosition(int) override {}
+    void setSelection(int, int, int) override {}
+    int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    DisplayField* field() const { return static_cast<DisplayField*>(widget()); }
+};
+
+QAccessibleInterface* displayAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("cambist::DisplayField") && object && object->isWidgetType()) {
+        return new DisplayAccessible(static_cast<DisplayField*>(object));
+    }
+    return nullptr;
+}
+
 // The smallest font a long text shrinks to, as a part of the field's own.
 constexpr qreal kShrinkFloor = 0.6;
 // QLineEdit's own margin between its contents rectangle and its text.
@@ -25,6 +101,11 @@ constexpr int kTextMargin = 2;
 }  // namespace
 
 DisplayField::DisplayField(QWidget* parent) : QLineEdit(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(displayAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
     setReadOnly(true);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFocusPolicy(Qt::NoFocus);
@@ -58,6 +139,13 @@ void DisplayField::setStringValue(const std::string& text) {
     setText(newText);
     setCursorPosition(0);
     updateFit();
+}
+
+void DisplayField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    deselect();
+    setCursorPosition(0);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) emit reachedByKeyboard();
 }
 
 void DisplayField::resizeEvent(QResizeEvent* event) {

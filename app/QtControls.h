@@ -29,6 +29,13 @@ public:
     bool isElided() const { return !fit_.badge.isEmpty(); }
     QString shownText() const;
 
+signals:
+    // Focus arrived by Tab or Shift+Tab. The window then says the name and
+    // the whole value itself: AT-SPI hands Orca the whole text, yet Orca
+    // 43 reads a focused read-only line without its last character ("10"
+    // for 100, nothing for 0, "200 selected" for 2004).
+    void reachedByKeyboard();
+
 protected:
     // Keystrokes are the calculator's: a focused display claims none of them
     // as its own (so Ctrl+C copies the whole display, not a selection), and
@@ -39,6 +46,11 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Reached by Tab, a line edit selects its text; a screen reader then
+    // reads the selection as it changes ("200 selected" for 2004) instead
+    // of the value. A display keeps nothing selected, so the value is read
+    // whole with its name.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     struct Fit {
