@@ -216,8 +216,9 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     mainDisplay->setFocus();
     modeLabel_ = new QLabel;
     modeLabel_->setObjectName(QStringLiteral("modeLabel"));
-    // Shown in the accent colour: a bold face would load a second font file.
-    modeLabel_->setForegroundRole(QPalette::Link);
+    // In the window's text colour: the link colour made it look clickable.
+    modeLabel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    modeLabel_->setAlignment(Qt::AlignCenter);
     modeLabel_->setMinimumWidth(modeLabel_->fontMetrics().horizontalAdvance(tr("Cash flows")) + 8);
     // Under the mode, the settings that differ from END and one period a
     // year: "BGN", "P/Y 12, C/Y 12".

@@ -93,8 +93,9 @@ QAccessibleInterface* displayAccessibleFactory(const QString& className, QObject
     return nullptr;
 }
 
-// The smallest font a long text shrinks to, as a part of the field's own.
-constexpr qreal kShrinkFloor = 0.6;
+// The smallest font a long text shrinks to, as a part of the field's own:
+// past it the text is elided, and stays legible.
+constexpr qreal kShrinkFloor = 0.85;
 // QLineEdit's own margin between its contents rectangle and its text.
 constexpr int kTextMargin = 2;
 
@@ -203,7 +204,8 @@ void DisplayField::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, shown.text);
     if (!shown.badge.isEmpty()) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
+        // The digit count in the text's own colour: grey was unreadable.
+        painter.setPen(palette().color(QPalette::Text));
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, shown.badge);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace cambist {
@@ -18,7 +19,10 @@ TapePane::TapePane(const History& history, QWidget* parent)
     list_->setObjectName(QStringLiteral("tape"));
     list_->setAccessibleName(tr("Tape"));
     list_->setFocusPolicy(Qt::TabFocus);
-    list_->setUniformItemSizes(true);
+    // Lines wrap rather than end in "…"; each keeps its whole text as a
+    // tooltip too.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 26);
     layout->addWidget(list_, 1);
     auto* clearButton = new QPushButton(tr("Clear tape"));
@@ -28,14 +32,23 @@ TapePane::TapePane(const History& history, QWidget* parent)
     layout->addWidget(clearButton);
     setWidget(pane);
     setFeatures(QDockWidget::DockWidgetClosable);
-    for (const TapeLine& line : history_.tape()) list_->addItem(translated(line));
+    for (const TapeLine& line : history_.tape()) addLine(translated(line));
     followed_ = history_.appended();
+    // Opened the first time on a long tape: the newest line in view, once
+    // the pane has its size.
     list_->scrollToBottom();
+    QTimer::singleShot(0, list_, [list = list_] { list->scrollToBottom(); });
+}
+
+void TapePane::addLine(const QString& text) {
+    auto* item = new QListWidgetItem(text);
+    item->setToolTip(text);
+    list_->addItem(item);
 }
 
 void TapePane::follow() {
     const std::vector<TapeLine> fresh = history_.linesSince(followed_);
-    for (const TapeLine& line : fresh) list_->addItem(translated(line));
+    for (const TapeLine& line : fresh) addLine(translated(line));
     // The oldest lines go as the tape drops them.
     while (static_cast<std::size_t>(list_->count()) > history_.tape().size()) delete list_->takeItem(0);
     followed_ = history_.appended();

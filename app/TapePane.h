@@ -26,6 +26,7 @@ signals:
     void clearRequested();
 
 private:
+    void addLine(const QString& text);
     const History& history_;
     QListWidget* list_;
     std::size_t followed_ = 0;  // History::appended() when the pane last caught up

@@ -25,7 +25,7 @@ const std::array<WorksheetKind, 6> kKinds = {{
     {"amortization", QT_TRANSLATE_NOOP("cambist::Worksheets", "Amortization schedule"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Amortization"), Qt::Key_2, {560, 480}, &make<AmortizationSheet>},
     {"npv", QT_TRANSLATE_NOOP("cambist::Worksheets", "NPV profile"),
-     QT_TRANSLATE_NOOP("cambist::Worksheets", "&NPV profile"), Qt::Key_3, {620, 560}, &make<NpvProfileSheet>},
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&NPV profile"), Qt::Key_3, {600, 480}, &make<NpvProfileSheet>},
     {"interest", QT_TRANSLATE_NOOP("cambist::Worksheets", "Interest conversion"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Interest conversion"), Qt::Key_4, {420, 260},
      &make<InterestConversionSheet>},

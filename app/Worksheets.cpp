@@ -55,6 +55,23 @@ QLabel* valueLabel(const QString& accessibleName) {
 
 }  // namespace
 
+double RateSpinBox::valueFromText(const QString& text) const {
+    QString number = text;
+    number.remove(suffix()).remove(QLatin1Char(' '));
+    return readNumber(number).value_or(value());
+}
+
+QString RateSpinBox::textFromValue(double value) const { return writtenNumber(value); }
+
+QValidator::State RateSpinBox::validate(QString& text, int& /*position*/) const {
+    QString number = text;
+    number.remove(suffix()).remove(QLatin1Char(' '));
+    if (number.isEmpty() || number == QLatin1String("-")) return QValidator::Intermediate;
+    const auto x = readNumber(number);
+    if (!x) return QValidator::Invalid;
+    return *x >= minimum() && *x <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
 // Typed letters and digits do not jump to a row that starts with them: a
 // digit typed here is meant for the calculator.
 void ScheduleView::keyboardSearch(const QString& /*search*/) {}
@@ -239,6 +256,7 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     status_->setObjectName(QStringLiteral("scheduleStatus"));
     status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_->setWordWrap(true);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(status_);
 
     // The statement's options: a bank's rounding and payments beyond PMT.
@@ -300,6 +318,9 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     last_->setRange(0, 0);
     range_ = valueLabel(tr("Sum over the periods"));
     range_->setObjectName(QStringLiteral("rangeSum"));
+    // A long sum wraps instead of widening the window.
+    range_->setWordWrap(true);
+    range_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     rangeRow->addWidget(new QLabel(tr("Periods")));
     rangeRow->addWidget(first_);
     rangeRow->addWidget(new QLabel(tr("to")));
@@ -444,8 +465,8 @@ NpvProfileSheet::NpvProfileSheet(QWidget* parent) : Worksheet(parent) {
     watcher_ = new QFutureWatcher<NpvProfileResult>(this);
     auto* layout = new QVBoxLayout(this);
     auto* rangeRow = new QHBoxLayout;
-    from_ = new QDoubleSpinBox;
-    to_ = new QDoubleSpinBox;
+    from_ = new RateSpinBox;
+    to_ = new RateSpinBox;
     for (QDoubleSpinBox* box : {from_, to_}) {
         box->setRange(-99, 10000);
         box->setDecimals(1);

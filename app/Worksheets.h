@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QDoubleSpinBox>
 #include <QFutureWatcher>
 #include <QTableView>
 #include <QWidget>
@@ -68,6 +69,17 @@ private:
     // The five registers, then a second rate when two balance.
     std::array<Row, kTvmRegisterCount + 1> rows_;
     QLabel* rate_ = nullptr;
+};
+
+// A rate box that reads "2.5" as two and a half under every locale (and
+// "2,5" where the comma is the decimal sign), never as 25.
+class RateSpinBox final : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    double valueFromText(const QString& text) const override;
+    QString textFromValue(double value) const override;
+    QValidator::State validate(QString& text, int& position) const override;
 };
 
 // The schedule's table, without the jump to a row by typed text.

@@ -10,13 +10,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 QWidget* cambistCreateNpvChart(QWidget* parent) {
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 240);
+    view->setMinimumSize(300, 180);
+    // The window's own colours, a dark palette's too.
+    const QPalette palette = parent ? parent->palette() : QPalette();
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setBackgroundBrush(palette.color(QPalette::Base));
+    chart->legend()->setLabelColor(palette.color(QPalette::Text));
+    view->setBackgroundBrush(palette.color(QPalette::Window));
     view->setObjectName(QStringLiteral("npvChart"));
     return view;
 }
@@ -31,12 +39,26 @@ void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QLi
     }
     auto* line = new QLineSeries;
     line->setName(QObject::tr("NPV"));
-    double low = 0, high = 0;
+    // The scale follows the middle of the curve, so that values exploding
+    // near -100 % do not flatten the rest to a line: the 10th to 90th
+    // percentile of the values, and zero, with room around them.
+    std::vector<double> values;
     for (const QPointF& point : *curve) {
         if (!std::isfinite(point.y())) continue;
         line->append(point);
-        low = std::min(low, point.y());
-        high = std::max(high, point.y());
+        values.push_back(point.y());
+    }
+    double low = 0, high = 0;
+    if (!values.empty()) {
+        std::sort(values.begin(), values.end());
+        const auto at = [&values](double share) { return values[static_cast<std::size_t>(share * double(values.size() - 1))]; };
+        low = std::min(0.0, at(0.1));
+        high = std::max(0.0, at(0.9));
+        const double spread = high - low;
+        low = std::max(values.front(), low - spread * 0.5);
+        high = std::min(values.back(), high + spread * 0.5);
+        low = std::min(low, 0.0);
+        high = std::max(high, 0.0);
     }
     auto* zeros = new QScatterSeries;
     zeros->setName(QObject::tr("NPV zero"));
@@ -61,6 +83,14 @@ void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QLi
     if (!curve->isEmpty()) x->setRange(curve->front().x(), curve->back().x());
     const double margin = (high - low) * 0.05 + 1e-9;
     y->setRange(low - margin, high + margin);
+    // Ticks at round numbers (0, 50, 100 …), not at 8.59849 and 137.5.
+    x->applyNiceNumbers();
+    y->applyNiceNumbers();
+    const QPalette palette = widget->palette();
+    for (QValueAxis* axis : {x, y}) {
+        axis->setLabelsColor(palette.color(QPalette::Text));
+        axis->setTitleBrush(palette.color(QPalette::Text));
+    }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
