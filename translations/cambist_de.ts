@@ -492,6 +492,26 @@
         <source>Amount</source>
         <translation>Betrag</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pasted %1, rounded to the %2 digits an entry holds</source>
+        <translation>%1 eingefügt, gerundet auf die %2 Stellen einer Eingabe</translation>
+    </message>
+    <message>
+        <source>%1 has more whole digits than the %2 an entry holds</source>
+        <translation>%1 hat mehr Vorkommastellen als die %2 einer Eingabe</translation>
+    </message>
+    <message>
+        <source>the clipboard could not be read</source>
+        <translation>die Zwischenablage ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the program holding the clipboard did not answer within %1 s</source>
+        <translation>das Programm mit der Zwischenablage antwortete nicht binnen %1 s</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowMeasuresSheet</name>
@@ -1609,6 +1629,18 @@
     <message>
         <source>Payments per year %1, compoundings per year %2</source>
         <translation>Zahlungen pro Jahr %1, Zinsperioden pro Jahr %2</translation>
+    </message>
+    <message>
+        <source>NPV %1</source>
+        <translation>Kapitalwert %1</translation>
+    </message>
+    <message>
+        <source>IRR %1</source>
+        <translation>IRR %1</translation>
+    </message>
+    <message>
+        <source>no rate between 0 and 100 % makes the NPV zero</source>
+        <translation>kein Zinssatz zwischen 0 und 100 % macht den Kapitalwert null</translation>
     </message>
 </context>
 <context>
