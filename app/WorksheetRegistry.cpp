@@ -33,7 +33,7 @@ const std::array<WorksheetKind, 6> kKinds = {{
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Cash-flow measures"), Qt::Key_5, {460, 320},
      &make<CashFlowMeasuresSheet>},
     {"dated", QT_TRANSLATE_NOOP("cambist::Worksheets", "Dated cash flows"),
-     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Dated cash flows"), Qt::Key_6, {560, 560},
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Dated cash flows"), Qt::Key_6, {560, 500},
      &make<DatedCashFlowsSheet>},
 }};
 

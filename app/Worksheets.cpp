@@ -38,9 +38,24 @@ namespace {
 
 QString shown(double x) { return QString::fromStdString(formatFloat(x)); }
 
-// A value a screen reader reaches by Tab and reads with its name.
+// A number too long for a sheet's column (PV 1e300 has 301 digits) shown
+// as the main display shows it: its count of whole digits and both ends.
+QString shortened(const QString& text) {
+    constexpr qsizetype kLongest = 24;
+    if (text.size() <= kLongest || text.contains(QLatin1Char(' '))) return text;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype whole = (point < 0 ? text.size() : point) - (text.startsWith(QLatin1Char('-')) ? 1 : 0);
+    return QCoreApplication::translate("cambist::Worksheets", "%1 digits %2\u2026%3")
+        .arg(whole)
+        .arg(text.left(8), text.right(6));
+}
+
+// A value a screen reader reaches by Tab and reads with its name; a long
+// number is shortened on screen and whole in the tooltip and to the reader.
 void showValue(QLabel* label, const QString& name, const QString& text) {
-    label->setText(text);
+    const QString shown = shortened(text);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
     label->setAccessibleName(QCoreApplication::translate("cambist::Worksheets", "%1: %2").arg(name, text));
 }
 

@@ -1799,5 +1799,9 @@
         <source>&amp;Dated cash flows</source>
         <translation>Zahlungen mit &amp;Datum</translation>
     </message>
+    <message>
+        <source>%1 digits %2…%3</source>
+        <translation>%1 Stellen %2…%3</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@
 #include "DatedSheet.h"
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
+#include "WorksheetRegistry.h"
 #include "Worksheets.h"
 #include "KeyBindings.h"
 #include "KeyCatalogue.h"
@@ -845,6 +846,25 @@ private slots:
         QVERIFY(sheet->isVisible());
         sheet->findChild<QPushButton*>(QStringLiteral("useMeasure1"))->click();
         QCOMPARE(display("number_display"), QStringLiteral("21697.472"));  // exactly: sum of CF (1.2)^(6 - t)
+    }
+
+    void everyWorksheetFitsASmallScreenAndLongValuesStayInside() {
+        // 1e300 in PV: the solver's column shows it shortened, its Use
+        // buttons stay on screen.
+        click(QStringLiteral("1 0 ^ 3 0 0 = setPV 1 setN 5 setIY"));
+        for (const WorksheetKind& kind : worksheetKinds()) {
+            window->showWorksheet(kind.id);
+            QWidget* sheet = window->worksheet(kind.id);
+            QApplication::processEvents();
+            QVERIFY2(sheet->height() <= 500 && sheet->width() <= 960, kind.id);
+            QVERIFY2(sheet->minimumSizeHint().height() <= 500 && sheet->minimumSizeHint().width() <= 960, kind.id);
+        }
+        auto* solver = qobject_cast<TvmSolverSheet*>(window->worksheet("tvm"));
+        QVERIFY(solver->solvedText(4).contains(QStringLiteral(" digits ")));
+        // Tab leaves the schedule's table.
+        window->showWorksheet("amortization");
+        auto* table = window->worksheet("amortization")->findChild<QTableView*>(QStringLiteral("schedule"));
+        QVERIFY(!table->tabKeyNavigation());
     }
 
     // ---- Worksheets -----------------------------------------------------------
