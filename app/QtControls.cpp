@@ -20,15 +20,15 @@ namespace cambist {
 
 namespace {
 
-// A display as assistive technology reads it: a read-only line of text.
-// Qt's own interface for a line edit answers a request for the line at an
-// offset without its last character (QAccessibleTextInterface's boundary
-// helper), and Orca reads a focused line that way: "10" for 100, "minus
-// 13" for -132, nothing at all for 0. This one gives every boundary the
-// whole line, which is one word of digits anyway.
+// A display as assistive technology reads it: a text that is shown, not
+// edited (a label), with its whole text behind the text interface.
+// As a read-only line edit, Orca 43 read a display reached by Tab without
+// its last character ("10" for 100, "minus 13" for -132, nothing for 0,
+// "200 selected" for 2004) although AT-SPI gave it the whole text; as a
+// label it reads the name, and the window says the value (reachedByKeyboard).
 class DisplayAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit DisplayAccessible(DisplayField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit DisplayAccessible(DisplayField* field) : QAccessibleWidget(field, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

@@ -30,10 +30,9 @@ public:
     QString shownText() const;
 
 signals:
-    // Focus arrived by Tab or Shift+Tab. The window then says the name and
-    // the whole value itself: AT-SPI hands Orca the whole text, yet Orca
-    // 43 reads a focused read-only line without its last character ("10"
-    // for 100, nothing for 0, "200 selected" for 2004).
+    // Focus arrived by Tab or Shift+Tab: the window then says the name and
+    // the whole value itself (the display reads as a label, see
+    // DisplayAccessible).
     void reachedByKeyboard();
 
 protected:
