@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QGraphicsView>
+#include <QDoubleSpinBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSet>
@@ -918,6 +920,35 @@ private slots:
         click(QStringLiteral("100000 setN"));
         QCOMPARE(model.rowCount(), 100001);
         QVERIFY(!cell(99999, 4).isEmpty());
+    }
+
+    void theNpvProfileReadsRatesInAnyLocaleAndTakesTheWindowsColours() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark);
+        QApplication::processEvents();
+        click(QStringLiteral("toggleSimpleComplex 100 negate addCashFlow 270 addCashFlow 176 negate addCashFlow"));
+        window->showWorksheet("npv");
+        QWidget* sheet = window->worksheet("npv");
+        auto* from = sheet->findChildren<QDoubleSpinBox*>().value(0);
+        QVERIFY(from);
+        auto* typed = from->findChild<QLineEdit*>();
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("2.5"));
+        from->interpretText();
+        QCOMPARE(from->value(), 2.5);  // never 25
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("-7,5"));
+        from->interpretText();
+        QCOMPARE(from->value(), -7.5);
+        if (auto* chart = sheet->findChild<QGraphicsView*>(QStringLiteral("npvChart"))) {
+            QCOMPARE(chart->backgroundBrush().color(), dark.color(QPalette::Window));
+        }
+        QApplication::setPalette(before);
     }
 
     void theNpvProfileFindsEveryRoot() {
