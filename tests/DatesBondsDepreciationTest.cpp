@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "Bonds.h"
 #include "BusinessPercent.h"
@@ -162,6 +164,88 @@ TEST(BusinessPercent, ChangeMarginMarkupAndBreakeven) {
     EXPECT_DOUBLE_EQ(*solveBreakeven({3000, 0, 20, 1000, 2000}, BreakevenUnknown::VariableCost), 15);
     EXPECT_DOUBLE_EQ(*solveBreakeven({0, 15, 20, 1000, 2000}, BreakevenUnknown::FixedCost), 3000);
     EXPECT_FALSE(solveBreakeven({3000, 20, 20, 0, 0}, BreakevenUnknown::Quantity).has_value());
+}
+
+}  // namespace
+}  // namespace cambist
+
+namespace cambist {
+namespace {
+
+// From tools/spreadsheet-reference.py, run once: LibreOffice Calc 7.4
+// headless. DAYS360 with both methods; PRICE, YIELD (of that price) and
+// MDURATION; SLN, SYD, DDB and VDB.
+TEST(SpreadsheetFunctions, Days360AsLibreOfficeComputesIt) {
+    struct Case {
+        const char* start;
+        const char* end;
+        std::int64_t us, european;
+    };
+    const Case cases[] = {
+        {"2008-02-29", "2008-08-31", 180, 181}, {"2011-02-28", "2011-03-31", 30, 32},
+        {"2004-06-03", "2005-10-14", 491, 491}, {"2010-01-31", "2010-02-28", 28, 28},
+        {"2012-02-29", "2013-02-28", 358, 359}, {"2019-07-31", "2023-12-31", 1590, 1590},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " to " + c.end);
+        EXPECT_EQ(daysBetween(day(c.start), day(c.end), DayCount::Us360), c.us);
+        EXPECT_EQ(daysBetween(day(c.start), day(c.end), DayCount::European360), c.european);
+    }
+}
+
+TEST(SpreadsheetFunctions, PriceYieldAndDurationAsLibreOfficeComputesThem) {
+    struct Case {
+        const char* settlement;
+        const char* maturity;
+        double coupon, yield, redemption;
+        int frequency;
+        BondBasis basis;
+        double price, modifiedDuration;
+    };
+    const Case cases[] = {
+        {"2025-05-20", "2031-08-31", 4.25, 6.1, 102, 2, BondBasis::ActualActual, 91.830767360039, 5.31857192465159},
+        {"2024-02-15", "2034-11-15", 5, 4.5, 100, 2, BondBasis::ActualActual, 104.216854038712, 8.21455924043997},
+        {"2026-12-12", "2029-06-30", 3, 7, 100, 1, BondBasis::ActualActual, 90.9263434322999, 2.29627219328859},
+        {"2023-03-01", "2027-09-15", 6.5, 5, 100, 2, BondBasis::Thirty360, 106.02135158661, 3.81576210750866},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settlement);
+        const BondTerms terms{day(c.settlement), day(c.maturity), c.coupon, c.redemption, c.frequency, c.basis};
+        const auto value = bondValue(terms, c.yield);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_NEAR(value->cleanPrice, c.price, 1e-9);
+        // MDURATION measures the time to each coupon as a fraction of a year
+        // from settlement by its basis; the calculators (and this sheet)
+        // count it in coupon periods, k + DSC/E. Under 30/360 both agree;
+        // under ACT/ACT they differ by up to 0.01 years.
+        EXPECT_NEAR(value->modifiedDuration, c.modifiedDuration, c.basis == BondBasis::Thirty360 ? 1e-9 : 0.01);
+        EXPECT_NEAR(*bondYield(terms, c.price), c.yield, 1e-9);
+    }
+}
+
+TEST(SpreadsheetFunctions, DepreciationAsLibreOfficeComputesIt) {
+    // SLN, SYD per year, DDB per year, VDB per year (factor 2, switching).
+    const auto years = [](DepreciationMethod method, double cost, double salvage, double life) {
+        std::vector<double> out;
+        for (const DepreciationYear& y : depreciationSchedule({method, cost, salvage, life, 1, 200})) out.push_back(y.depreciation);
+        return out;
+    };
+    EXPECT_DOUBLE_EQ(years(DepreciationMethod::StraightLine, 10000, 500, 5)[0], 1900);
+    const std::vector<double> syd = years(DepreciationMethod::SumOfYearsDigits, 10000, 500, 5);
+    const double sydCalc[] = {3166.66666666667, 2533.33333333333, 1900, 1266.66666666667, 633.333333333333};
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_NEAR(syd[k], sydCalc[k], 1e-9);
+    // DDB leaves the book value above salvage at the end of the life; the
+    // calculators' method takes the rest in the last year, so years 1-4 agree.
+    const std::vector<double> ddb = years(DepreciationMethod::DecliningBalance, 10000, 500, 5);
+    const double ddbCalc[] = {4000, 2400, 1440, 864};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(ddb[k], ddbCalc[k], 1e-9);
+    const std::vector<double> vdb = years(DepreciationMethod::DecliningToStraight, 24000, 3000, 8);
+    const double vdbCalc[] = {6000, 4500, 3375, 2531.25, 1898.4375, 1423.828125, 1067.87109375, 203.61328125};
+    ASSERT_EQ(vdb.size(), 8u);
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_NEAR(vdb[k], vdbCalc[k], 1e-9);
+    const std::vector<double> vdb5 = years(DepreciationMethod::DecliningToStraight, 10000, 500, 5);
+    const double vdb5Calc[] = {4000, 2400, 1440, 864, 796};
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_NEAR(vdb5[k], vdb5Calc[k], 1e-9);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""The spreadsheet functions that the date, bond and depreciation sheets
+meet, as LibreOffice Calc computes them (run headless): DAYS360 with both
+methods, PRICE, YIELD, MDURATION, SLN, SYD, DDB and VDB. Run once with
+LibreOffice installed (apt-get install libreoffice-calc-nogui); it prints
+the C++ rows of tests/DatesBondsDepreciationTest.cpp."""
+import csv
+import os
+import subprocess
+import tempfile
+
+ROWS = [
+    # DAYS360, US (FALSE) and European (TRUE)
+    ('days360', '"2008-02-29"', '"2008-08-31"'),
+    ('days360', '"2011-02-28"', '"2011-03-31"'),
+    ('days360', '"2004-06-03"', '"2005-10-14"'),
+    ('days360', '"2010-01-31"', '"2010-02-28"'),
+    ('days360', '"2012-02-29"', '"2013-02-28"'),
+    ('days360', '"2019-07-31"', '"2023-12-31"'),
+    # bonds: settlement, maturity, coupon, yield, redemption, frequency, basis (1 ACT/ACT)
+    ('bond', '"2025-05-20"', '"2031-08-31"', 0.0425, 0.061, 102, 2, 1),
+    ('bond', '"2024-02-15"', '"2034-11-15"', 0.05, 0.045, 100, 2, 1),
+    ('bond', '"2026-12-12"', '"2029-06-30"', 0.03, 0.07, 100, 1, 1),
+    ('bond', '"2023-03-01"', '"2027-09-15"', 0.065, 0.05, 100, 2, 0),
+    # depreciation: cost, salvage, life
+    ('dep', 10000, 500, 5),
+    ('dep', 24000, 3000, 8),
+]
+
+
+def formulas(row):
+    kind = row[0]
+    if kind == 'days360':
+        a, b = row[1], row[2]
+        return [f'=DAYS360(DATEVALUE({a});DATEVALUE({b});0)', f'=DAYS360(DATEVALUE({a});DATEVALUE({b});1)']
+    if kind == 'bond':
+        s, m, c, y, r, f, b = row[1:]
+        return [f'=PRICE(DATEVALUE({s});DATEVALUE({m});{c};{y};{r};{f};{b})',
+                f'=YIELD(DATEVALUE({s});DATEVALUE({m});{c};PRICE(DATEVALUE({s});DATEVALUE({m});{c};{y};{r};{f};{b});{r};{f};{b})',
+                f'=MDURATION(DATEVALUE({s});DATEVALUE({m});{c};{y};{f};{b})']
+    cost, salvage, life = row[1:]
+    out = [f'=SLN({cost};{salvage};{life})']
+    out += [f'=SYD({cost};{salvage};{life};{p})' for p in range(1, life + 1)]
+    out += [f'=DDB({cost};{salvage};{life};{p})' for p in range(1, life + 1)]
+    out += [f'=VDB({cost};{salvage};{life};{p - 1};{p};2;0)' for p in range(1, life + 1)]
+    return out
+
+
+def main():
+    with tempfile.TemporaryDirectory() as scratch:
+        lines = []
+        for row in ROWS:
+            cells = ''.join('<table:table-cell table:formula="' + f.replace('"', '&quot;') + '"/>' for f in formulas(row))
+            lines.append(f'<table:table-row>{cells}</table:table-row>')
+        body = ''.join(lines)
+        fods = os.path.join(scratch, 'reference.fods')
+        with open(fods, 'w') as out:
+            out.write('<?xml version="1.0"?><office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+                      'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" office:version="1.2" '
+                      'office:mimetype="application/vnd.oasis.opendocument.spreadsheet"><office:body><office:spreadsheet>'
+                      f'<table:table table:name="r">{body}</table:table></office:spreadsheet></office:body></office:document>')
+        subprocess.run(['soffice', '--headless', '--calc', '--convert-to', 'csv',
+                        '--outdir', scratch, fods], check=True, capture_output=True, env={**os.environ, 'HOME': scratch})
+        with open(os.path.join(scratch, 'reference.csv')) as result:
+            for row, values in zip(ROWS, csv.reader(result)):
+                print(row, values)
+
+
+main()
