@@ -6,6 +6,7 @@
 #include <array>
 
 #include "DatedSheet.h"
+#include "DeskSheets.h"
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
 #include "Worksheets.h"
@@ -19,7 +20,7 @@ Worksheet* make(QWidget* parent) {
     return new Sheet(parent);
 }
 
-const std::array<WorksheetKind, 6> kKinds = {{
+const std::array<WorksheetKind, 10> kKinds = {{
     {"tvm", QT_TRANSLATE_NOOP("cambist::Worksheets", "TVM solver"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&TVM solver"), Qt::Key_1, {420, 260}, &make<TvmSolverSheet>},
     {"amortization", QT_TRANSLATE_NOOP("cambist::Worksheets", "Amortization schedule"),
@@ -35,6 +36,14 @@ const std::array<WorksheetKind, 6> kKinds = {{
     {"dated", QT_TRANSLATE_NOOP("cambist::Worksheets", "Dated cash flows"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Dated cash flows"), Qt::Key_6, {560, 500},
      &make<DatedCashFlowsSheet>},
+    {"dates", QT_TRANSLATE_NOOP("cambist::Worksheets", "Dates"), QT_TRANSLATE_NOOP("cambist::Worksheets", "D&ates"),
+     Qt::Key_7, {560, 360}, &make<DatesSheet>},
+    {"bond", QT_TRANSLATE_NOOP("cambist::Worksheets", "Bond"), QT_TRANSLATE_NOOP("cambist::Worksheets", "&Bond"),
+     Qt::Key_8, {620, 480}, &make<BondSheet>},
+    {"depreciation", QT_TRANSLATE_NOOP("cambist::Worksheets", "Depreciation"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "D&epreciation"), Qt::Key_9, {600, 480}, &make<DepreciationSheet>},
+    {"percent", QT_TRANSLATE_NOOP("cambist::Worksheets", "Business percentages"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "B&usiness percentages"), Qt::Key_0, {460, 360}, &make<PercentSheet>},
 }};
 
 }  // namespace

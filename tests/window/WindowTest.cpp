@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QSpinBox>
+#include <QComboBox>
 #include <QGraphicsView>
 #include <QDoubleSpinBox>
 #include <QItemSelectionModel>
@@ -27,6 +29,7 @@
 #include "QtControls.h"
 #include "Translations.h"
 #include "DatedSheet.h"
+#include "DeskSheets.h"
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
 #include "WorksheetRegistry.h"
@@ -920,6 +923,43 @@ private slots:
         click(QStringLiteral("100000 setN"));
         QCOMPARE(model.rowCount(), 100001);
         QVERIFY(!cell(99999, 4).isEmpty());
+    }
+
+    void theDeskWorksheets() {
+        QLocale::setDefault(QLocale::c());  // weekday names in English
+        window->showWorksheet("dates");
+        auto* dates = qobject_cast<DatesSheet*>(window->worksheet("dates"));
+        QVERIFY(dates);
+        dates->findChild<QComboBox*>(QStringLiteral("datesCompute"))->setCurrentIndex(1);
+        dates->findChild<QLineEdit*>(QStringLiteral("date1"))->setText(QStringLiteral("2004-05-14"));
+        dates->findChild<QLineEdit*>(QStringLiteral("days"))->setText(QStringLiteral("120"));
+        QVERIFY2(dates->resultText().startsWith(QStringLiteral("Date 2 is 2004-09-11, a Saturday.")), qPrintable(dates->resultText()));
+        dates->findChild<QLineEdit*>(QStringLiteral("date1"))->setText(QStringLiteral("2023-02-29"));
+        QVERIFY(dates->resultText().contains(QStringLiteral("no date")));
+
+        window->showWorksheet("bond");
+        auto* bond = qobject_cast<BondSheet*>(window->worksheet("bond"));
+        QVERIFY(bond->resultText().contains(QStringLiteral("clean price 98.562747, accrued interest 3.15")));
+        QCOMPARE(bond->couponRows(), 4);
+        bond->findChild<QComboBox*>(QStringLiteral("bondCompute"))->setCurrentIndex(1);
+        auto* price = bond->findChild<QLineEdit*>(QStringLiteral("price"));
+        price->setText(QStringLiteral("100"));
+        emit price->textEdited(price->text());
+        QVERIFY2(bond->resultText().startsWith(QStringLiteral("Yield 6.996236 %: clean price 100,")), qPrintable(bond->resultText()));
+
+        window->showWorksheet("depreciation");
+        auto* depreciation = qobject_cast<DepreciationSheet*>(window->worksheet("depreciation"));
+        QCOMPARE(depreciation->scheduleRows(), 5);
+        depreciation->findChild<QSpinBox*>(QStringLiteral("year"))->setValue(2);
+        QVERIFY(depreciation->resultText().startsWith(QStringLiteral("Year 2: depreciation 2400")));
+        depreciation->findChild<QPushButton*>(QStringLiteral("useDepreciation"))->click();
+        QCOMPARE(display("number_display"), QStringLiteral("2400"));
+
+        window->showWorksheet("percent");
+        auto* percent = qobject_cast<PercentSheet*>(window->worksheet("percent"));
+        QCOMPARE(percent->change()->resultText(), QStringLiteral("Change % = 6.382979"));
+        QCOMPARE(percent->margin()->resultText(), QStringLiteral("Margin % = 20"));
+        QCOMPARE(percent->breakeven()->resultText(), QStringLiteral("Quantity = 600"));
     }
 
     void theNpvProfileReadsRatesInAnyLocaleAndTakesTheWindowsColours() {
