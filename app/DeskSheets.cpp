@@ -310,7 +310,7 @@ void BondSheet::recompute() {
         const auto price = price_->value();
         if (!price) return refuse(tr("Type the clean price."));
         const auto found = bondYield(terms, *price);
-        if (!found) return refuse(tr("No yield between \u221299 % and 10000 % gives that price."));
+        if (!found) return refuse(tr("No yield between −99 % and 10000 % gives that price."));
         yield = *found;
         yield_->showValue(yield);
     }

@@ -29,6 +29,9 @@ loan="360 setN 0.5 setIY 200000 setPV 0 setFV 1199.10105034 negate setPMT"
 "$shot" docs/worksheet-dated.png \
     --clipboard 'Date\tAmount\n2008-01-01\t-10000\n2008-03-01\t2750\n2008-10-30\t4250\n2009-02-15\t3250\n2009-04-01\t2750' \
     --sheet dated --set pasteDatedRows=click --set datedRate=9 2>/dev/null
+for sheet in dates bond depreciation percent; do
+    "$shot" "docs/worksheet-$sheet.png" --sheet "$sheet" 2>/dev/null
+done
 "$shot" docs/worksheet-npv.png --sheet npv \
     toggleSimpleComplex 100 negate addCashFlow 270 addCashFlow 176 negate addCashFlow 2>/dev/null
 echo "wrote docs/screenshot.png and docs/worksheet-*.png"

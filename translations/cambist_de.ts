@@ -155,6 +155,169 @@
     </message>
 </context>
 <context>
+    <name>cambist::BondSheet</name>
+    <message>
+        <source>Bond</source>
+        <translation>Anleihe</translation>
+    </message>
+    <message>
+        <source>Settlement date</source>
+        <translation>Valutadatum</translation>
+    </message>
+    <message>
+        <source>Redemption date</source>
+        <translation>Rückzahlungsdatum</translation>
+    </message>
+    <message>
+        <source>Coupon, percent a year</source>
+        <translation>Kupon, Prozent pro Jahr</translation>
+    </message>
+    <message>
+        <source>Redemption value per 100</source>
+        <translation>Rückzahlungswert je 100</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Zinstagekonvention</translation>
+    </message>
+    <message>
+        <source>Coupons a year</source>
+        <translation>Kupons pro Jahr</translation>
+    </message>
+    <message>
+        <source>1 a year</source>
+        <translation>1 pro Jahr</translation>
+    </message>
+    <message>
+        <source>2 a year</source>
+        <translation>2 pro Jahr</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Price from yield</source>
+        <translation>Kurs aus Rendite</translation>
+    </message>
+    <message>
+        <source>Yield from price</source>
+        <translation>Rendite aus Kurs</translation>
+    </message>
+    <message>
+        <source>Yield, percent a year</source>
+        <translation>Rendite, Prozent pro Jahr</translation>
+    </message>
+    <message>
+        <source>Clean price per 100</source>
+        <translation>Clean-Kurs je 100</translation>
+    </message>
+    <message>
+        <source>&amp;Settlement</source>
+        <translation>&amp;Valuta</translation>
+    </message>
+    <message>
+        <source>&amp;Redemption</source>
+        <translation>&amp;Rückzahlung</translation>
+    </message>
+    <message>
+        <source>C&amp;oupon %</source>
+        <translation>K&amp;upon %</translation>
+    </message>
+    <message>
+        <source>Redemption &amp;value</source>
+        <translation>Rückzahlungs&amp;wert</translation>
+    </message>
+    <message>
+        <source>Day coun&amp;t</source>
+        <translation>&amp;Zinstage</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <translation>Kupons</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Yield %</source>
+        <translation>Ren&amp;dite %</translation>
+    </message>
+    <message>
+        <source>&amp;Price</source>
+        <translation>&amp;Kurs</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Copy coupons</source>
+        <translation>Kupons kopieren</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Discount factor</source>
+        <translation>Abzinsungsfaktor</translation>
+    </message>
+    <message>
+        <source>Present value</source>
+        <translation>Barwert</translation>
+    </message>
+    <message>
+        <source>Coupons to come</source>
+        <translation>Ausstehende Kupons</translation>
+    </message>
+    <message>
+        <source>Type both dates as YYYY-MM-DD.</source>
+        <translation>Beide Daten als JJJJ-MM-TT eingeben.</translation>
+    </message>
+    <message>
+        <source>The settlement must come before the redemption.</source>
+        <translation>Die Valuta muss vor der Rückzahlung liegen.</translation>
+    </message>
+    <message>
+        <source>Type the coupon and the redemption value.</source>
+        <translation>Kupon und Rückzahlungswert eingeben.</translation>
+    </message>
+    <message>
+        <source>Type the yield.</source>
+        <translation>Rendite eingeben.</translation>
+    </message>
+    <message>
+        <source>Type the clean price.</source>
+        <translation>Clean-Kurs eingeben.</translation>
+    </message>
+    <message>
+        <source>No price at that yield.</source>
+        <translation>Kein Kurs bei dieser Rendite.</translation>
+    </message>
+    <message>
+        <source>Use the price</source>
+        <translation>Kurs übernehmen</translation>
+    </message>
+    <message>
+        <source>Use the yield</source>
+        <translation>Rendite übernehmen</translation>
+    </message>
+    <message>
+        <source>Yield %1 %: clean price %2, accrued interest %3, dirty price %4 per 100. Duration %5 years (Macaulay), %6 (modified).</source>
+        <translation>Rendite %1 %: Clean-Kurs %2, Stückzinsen %3, Dirty-Kurs %4 je 100. Duration %5 Jahre (Macaulay), %6 (modifiziert).</translation>
+    </message>
+    <message>
+        <source>No yield between −99 % and 10000 % gives that price.</source>
+        <translation>Keine Rendite zwischen −99 % und 10000 % ergibt diesen Kurs.</translation>
+    </message>
+</context>
+<context>
     <name>cambist::CalculatorWindow</name>
     <message>
         <source>Display</source>
@@ -788,6 +951,228 @@
     <message>
         <source>no solution: no rate above −100 % zeroes XNPV</source>
         <translation>keine Lösung: kein Zinssatz über −100 % macht XNPV null</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::DatesSheet</name>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Days between the dates</source>
+        <translation>Tage zwischen den Daten</translation>
+    </message>
+    <message>
+        <source>Date 2: date 1 plus the days</source>
+        <translation>Datum 2: Datum 1 plus die Tage</translation>
+    </message>
+    <message>
+        <source>Date 1: date 2 less the days</source>
+        <translation>Datum 1: Datum 2 minus die Tage</translation>
+    </message>
+    <message>
+        <source>Date 1</source>
+        <translation>Datum 1</translation>
+    </message>
+    <message>
+        <source>Date 2</source>
+        <translation>Datum 2</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Date &amp;1</source>
+        <translation>Datum &amp;1</translation>
+    </message>
+    <message>
+        <source>Date &amp;2</source>
+        <translation>Datum &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Days (ACT)</source>
+        <translation>&amp;Tage (ACT)</translation>
+    </message>
+    <message>
+        <source>Use the days</source>
+        <translation>Tage übernehmen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Date %1 is no date: type it as YYYY-MM-DD.</source>
+        <translation>Datum %1 ist kein Datum: als JJJJ-MM-TT eingeben.</translation>
+    </message>
+    <message>
+        <source>The days must be a whole number.</source>
+        <translation>Die Tage müssen eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Date %1 is %2, a %3.</source>
+        <translation>Datum %1 ist der %2, ein %3.</translation>
+    </message>
+    <message>
+        <source>Date 1 is no date: type it as YYYY-MM-DD.</source>
+        <translation>Datum 1 ist kein Datum: als JJJJ-MM-TT eingeben.</translation>
+    </message>
+    <message>
+        <source>Date 2 is no date: type it as YYYY-MM-DD.</source>
+        <translation>Datum 2 ist kein Datum: als JJJJ-MM-TT eingeben.</translation>
+    </message>
+    <message>
+        <source>%1 days from %2, a %3, to %4, a %5.</source>
+        <translation>%1 Tage vom %2, einem %3, bis zum %4, einem %5.</translation>
+    </message>
+    <message>
+        <source>%1: %2 days, %3 years (%4)</source>
+        <translation>%1: %2 Tage, %3 Jahre (%4)</translation>
+    </message>
+    <message>
+        <source>ACT</source>
+        <translation>ACT</translation>
+    </message>
+    <message>
+        <source>ACT year fractions: %1 (ACT/360), %2 (ACT/ACT)</source>
+        <translation>ACT-Jahresbruchteile: %1 (ACT/360), %2 (ACT/ACT)</translation>
+    </message>
+    <message>
+        <source>30/360, calculators</source>
+        <translation>30/360, Taschenrechner</translation>
+    </message>
+    <message>
+        <source>30/360 US (NASD), DAYS360 method FALSE</source>
+        <translation>30/360 US (NASD), TAGE360 Methode FALSCH</translation>
+    </message>
+    <message>
+        <source>30E/360, DAYS360 method TRUE</source>
+        <translation>30E/360, TAGE360 Methode WAHR</translation>
+    </message>
+    <message>
+        <source>Every convention</source>
+        <translation>Alle Konventionen</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::DepreciationSheet</name>
+    <message>
+        <source>Depreciation</source>
+        <translation>Abschreibung</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Straight line</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Sum of the years&apos; digits</source>
+        <translation>Digital (Jahressummen)</translation>
+    </message>
+    <message>
+        <source>Declining balance</source>
+        <translation>Degressiv</translation>
+    </message>
+    <message>
+        <source>Declining balance, then straight line</source>
+        <translation>Degressiv, dann linear</translation>
+    </message>
+    <message>
+        <source>Declining balance factor, percent</source>
+        <translation>Degressiver Faktor, Prozent</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Salvage value</source>
+        <translation>Restwert</translation>
+    </message>
+    <message>
+        <source>Life in years</source>
+        <translation>Nutzungsdauer in Jahren</translation>
+    </message>
+    <message>
+        <source>Starting month, 1 to 12.99</source>
+        <translation>Startmonat, 1 bis 12,99</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Methode</translation>
+    </message>
+    <message>
+        <source>&amp;Factor %</source>
+        <translation>&amp;Faktor %</translation>
+    </message>
+    <message>
+        <source>&amp;Cost</source>
+        <translation>&amp;Kosten</translation>
+    </message>
+    <message>
+        <source>&amp;Salvage</source>
+        <translation>&amp;Restwert</translation>
+    </message>
+    <message>
+        <source>&amp;Life</source>
+        <translation>&amp;Nutzungsdauer</translation>
+    </message>
+    <message>
+        <source>Start &amp;month</source>
+        <translation>Start&amp;monat</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Jahr</translation>
+    </message>
+    <message>
+        <source>Use the depreciation</source>
+        <translation>Abschreibung übernehmen</translation>
+    </message>
+    <message>
+        <source>Copy schedule</source>
+        <translation>Plan kopieren</translation>
+    </message>
+    <message>
+        <source>Book value</source>
+        <translation>Buchwert</translation>
+    </message>
+    <message>
+        <source>Depreciable value</source>
+        <translation>Abschreibbarer Wert</translation>
+    </message>
+    <message>
+        <source>Depreciation schedule</source>
+        <translation>Abschreibungsplan</translation>
+    </message>
+    <message>
+        <source>Type the cost, salvage, life, starting month and factor.</source>
+        <translation>Kosten, Restwert, Nutzungsdauer, Startmonat und Faktor eingeben.</translation>
+    </message>
+    <message>
+        <source>The life must be above 0 years, and the starting month from 1 to below 13.</source>
+        <translation>Die Nutzungsdauer muss über 0 Jahren liegen und der Startmonat zwischen 1 und unter 13.</translation>
+    </message>
+    <message>
+        <source>Year %1: depreciation %2, remaining book value %3, remaining depreciable value %4.</source>
+        <translation>Jahr %1: Abschreibung %2, Restbuchwert %3, restlicher abschreibbarer Wert %4.</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1902,104 @@
     </message>
 </context>
 <context>
+    <name>cambist::PercentSheet</name>
+    <message>
+        <source>Business percentages</source>
+        <translation>Kaufmännische Prozentrechnung</translation>
+    </message>
+    <message>
+        <source>Old value</source>
+        <translation>Alter Wert</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <source>Change %</source>
+        <translation>Änderung %</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Perioden</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Selling price</source>
+        <translation>Verkaufspreis</translation>
+    </message>
+    <message>
+        <source>Margin %</source>
+        <translation>Marge %</translation>
+    </message>
+    <message>
+        <source>Markup %</source>
+        <translation>Aufschlag %</translation>
+    </message>
+    <message>
+        <source>Fixed cost</source>
+        <translation>Fixkosten</translation>
+    </message>
+    <message>
+        <source>Variable cost per unit</source>
+        <translation>Variable Kosten je Stück</translation>
+    </message>
+    <message>
+        <source>Price per unit</source>
+        <translation>Preis je Stück</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Change and growth</source>
+        <translation>Änderung und Wachstum</translation>
+    </message>
+    <message>
+        <source>Margin and markup</source>
+        <translation>Marge und Aufschlag</translation>
+    </message>
+    <message>
+        <source>Breakeven</source>
+        <translation>Gewinnschwelle</translation>
+    </message>
+</context>
+<context>
+    <name>cambist::SolveForm</name>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Compute</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>No %1 gives these values.</source>
+        <translation>Kein Wert für %1 ergibt diese Werte.</translation>
+    </message>
+    <message>
+        <source>Type the other values.</source>
+        <translation>Die anderen Werte eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>cambist::Speech</name>
     <message>
         <source>%1</source>
@@ -1802,6 +2285,38 @@
     <message>
         <source>%1 digits %2…%3</source>
         <translation>%1 Stellen %2…%3</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>D&amp;ates</source>
+        <translation>D&amp;aten</translation>
+    </message>
+    <message>
+        <source>Bond</source>
+        <translation>Anleihe</translation>
+    </message>
+    <message>
+        <source>&amp;Bond</source>
+        <translation>&amp;Anleihe</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Abschreibung</translation>
+    </message>
+    <message>
+        <source>D&amp;epreciation</source>
+        <translation>Abs&amp;chreibung</translation>
+    </message>
+    <message>
+        <source>Business percentages</source>
+        <translation>Kaufmännische Prozentrechnung</translation>
+    </message>
+    <message>
+        <source>B&amp;usiness percentages</source>
+        <translation>Kaufmännische &amp;Prozentrechnung</translation>
     </message>
 </context>
 </TS>
