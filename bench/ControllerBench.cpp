@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Amortization.h"
+#include "DatedCashFlows.h"
 #include "NpvProfileModel.h"
 #include "Tvm.h"
 #include "RecordingWindow.h"
@@ -89,6 +90,15 @@ void BM_Statement(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(statement(r, 1'000'000, options));
 }
 BENCHMARK(BM_Statement)->Unit(benchmark::kMillisecond);
+
+// The dated sheet's search for every XIRR, on its largest list.
+void BM_DatedRates(benchmark::State& state) {
+    std::vector<DatedFlow> rows;
+    rows.push_back({0, -1e6});
+    for (std::int64_t k = 1; k < state.range(0); ++k) rows.push_back({static_cast<std::int32_t>(k * 3), 150.0});
+    for (auto _ : state) benchmark::DoNotOptimize(datedInternalRates(rows));
+}
+BENCHMARK(BM_DatedRates)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A list of n rows: an outlay of 1000, then n - 1 equal returns adding up to
 // 2000, whose IRR lies inside the search range for every n.

@@ -47,8 +47,8 @@ std::vector<double> datedInternalRates(std::span<const DatedFlow> flows) {
     // among the samples.
     std::vector<double> xs;
     std::vector<double> values;
-    for (int k = -3000; k <= 3000; ++k) {
-        xs.push_back(k * 0.01);
+    for (int k = -600; k <= 600; ++k) {
+        xs.push_back(k * 0.05);
         values.push_back(valueAtLog(flows, earliest, xs.back()));
     }
     std::vector<double> rates;

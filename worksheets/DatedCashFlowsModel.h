@@ -14,8 +14,9 @@
 
 namespace cambist {
 
-// The most rows the sheet holds.
-inline constexpr std::size_t kMaxDatedRows = 100'000;
+// The most rows the sheet holds: every edit searches all rates anew, which
+// takes about a tenth of a second at this size.
+inline constexpr std::size_t kMaxDatedRows = 10'000;
 
 enum class DatedRefusal : std::uint8_t { None, NotADate, NotAnAmount, PointAndComma, TooManyFields, TooManyRows, NoRows };
 
