@@ -609,13 +609,28 @@ bool CalculatorWindow::typeText(const QString& text) {
     return true;
 }
 
-void CalculatorWindow::pressAll(const std::vector<KeyPress>& presses) {
+void CalculatorWindow::pressAll(const std::vector<KeyPress>& presses, bool entryUnrecorded) {
     if (presses.empty()) return;
     // The whole text is one change to the listener: from before its first
     // key to after its last.
     const std::size_t tapeBefore = history_.appended();
     Snapshot before = Snapshot::of(*controller_);
-    for (const KeyPress& press : presses) history_.press(*controller_, press);
+    table_->setDeferred(true);
+    for (DisplayField* display : displays_) display->setDeferred(true);
+    for (const KeyPress& press : presses) {
+        // The digits of a pasted column's amounts leave no tape line and are
+        // followed by CF+, which the history records: sent past it, 60,000
+        // rows paste in a fraction of the time.
+        const Action id = press.action->id;
+        const bool entry = id == Action::Digit || id == Action::Dot || id == Action::Negate || id == Action::Clear;
+        if (entryUnrecorded && entry) {
+            pressKey(*controller_, press);
+        } else {
+            history_.press(*controller_, press);
+        }
+    }
+    table_->setDeferred(false);
+    for (DisplayField* display : displays_) display->setDeferred(false);
     showChanges(tapeBefore, KeyEvent::between(*presses.back().action, true, std::move(before), Snapshot::of(*controller_)));
 }
 
@@ -652,7 +667,7 @@ bool CalculatorWindow::pasteColumn(const QString& text) {
         announcer_->announce(tr("Paste refused, no rows added: %1").arg(refused));
         return false;
     }
-    pressAll(column.presses);
+    pressAll(column.presses, true);
     return true;
 }
 

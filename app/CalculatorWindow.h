@@ -97,7 +97,9 @@ private:
     const Key& keyFor(Action action) const;
     static QString refusalText(PasteRefusal refusal);
     static QString columnRefusalText(ColumnRefusal refusal);
-    void pressAll(const std::vector<KeyPress>& presses);
+    // Presses every key as one change; entryUnrecorded: the entry keys go
+    // past the history (a pasted column, whose CF+ keys end each row).
+    void pressAll(const std::vector<KeyPress>& presses, bool entryUnrecorded = false);
     KeyButton* keyButton(const char* objectName) const;
     // After keys: the expression line, the tape pane, the worksheets and
     // what a screen reader hears of the event.

@@ -134,8 +134,24 @@ QVariant DisplayField::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void DisplayField::setStringValue(const std::string& text) {
-    // Every refresh sets every display; only a changed text is repainted.
     const QString newText = QString::fromStdString(text);
+    if (deferred_) {
+        pending_ = newText;
+        return;
+    }
+    show(newText);
+}
+
+void DisplayField::setDeferred(bool deferred) {
+    deferred_ = deferred;
+    if (!deferred && pending_) {
+        show(*pending_);
+        pending_.reset();
+    }
+}
+
+void DisplayField::show(const QString& newText) {
+    // Every refresh sets every display; only a changed text is repainted.
     if (newText == this->text()) return;
     setText(newText);
     setCursorPosition(0);
@@ -311,7 +327,34 @@ CashFlowTable::CashFlowTable(QWidget* parent) : QTableView(parent), model_(*this
     setAlternatingRowColors(true);
 }
 
+void CashFlowTable::reloadData() {
+    if (deferred_) {
+        reloadPending_ = true;
+        return;
+    }
+    model_.reload();
+}
+
+void CashFlowTable::setDeferred(bool deferred) {
+    deferred_ = deferred;
+    if (deferred) return;
+    if (reloadPending_) model_.reload();
+    if (scrollPending_) scrollNow(*scrollPending_);
+    if (selectPending_) selectNow(*selectPending_);
+    reloadPending_ = false;
+    scrollPending_.reset();
+    selectPending_.reset();
+}
+
 void CashFlowTable::scrollRowToVisible(std::int32_t row) {
+    if (deferred_) {
+        scrollPending_ = row;
+        return;
+    }
+    scrollNow(row);
+}
+
+void CashFlowTable::scrollNow(std::int32_t row) {
     if (row < 0) return;
     // Rows just appended have their place in the header but not yet in the
     // scroll bar's range, which the view lays out later; without this the
@@ -340,6 +383,14 @@ void CashFlowTable::keyPressEvent(QKeyEvent* event) {
 }
 
 void CashFlowTable::selectRow(std::int32_t row, bool /*byExtendingSelection*/) {
+    if (deferred_) {
+        selectPending_ = row;
+        return;
+    }
+    selectNow(row);
+}
+
+void CashFlowTable::selectNow(std::int32_t row) {
     if (row < 0) {
         clearSelection();
         return;

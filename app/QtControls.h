@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QTableView>
 
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "WindowInterface.h"
 
@@ -28,6 +30,9 @@ public:
     // Whether the text is drawn shortened, and how.
     bool isElided() const { return !fit_.badge.isEmpty(); }
     QString shownText() const;
+    // While deferred, a run of keys only notes the newest text; it is shown
+    // once the run ends.
+    void setDeferred(bool deferred);
 
 signals:
     // Focus arrived by Tab or Shift+Tab: the window then says the name and
@@ -58,6 +63,9 @@ private:
         QString badge;  // "31 digits" when elided
     };
     Fit fit() const;
+    void show(const QString& text);
+    bool deferred_ = false;
+    std::optional<QString> pending_;
     // Recomputes fit_ for a new text, size or font.
     void updateFit();
     QRect textArea() const;
@@ -108,9 +116,13 @@ class CashFlowTable final : public QTableView, public TableView {
 public:
     explicit CashFlowTable(QWidget* parent = nullptr);
     void setDataSource(const CalController* controller) { model_.setDataSource(controller); }
-    void reloadData() override { model_.reload(); }
+    void reloadData() override;
     void scrollRowToVisible(std::int32_t row) override;
     void selectRow(std::int32_t row, bool byExtendingSelection) override;
+    // While deferred, a run of keys (a pasted column of 60,000 rows) only
+    // notes what the refreshes asked for; the last of it is done once when
+    // the run ends.
+    void setDeferred(bool deferred);
     // Room for the header and this many rows.
     static constexpr int kMinimumRows = 4;
 
@@ -120,7 +132,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void scrollNow(std::int32_t row);
+    void selectNow(std::int32_t row);
     CashFlowModel model_;
+    bool deferred_ = false;
+    bool reloadPending_ = false;
+    std::optional<std::int32_t> scrollPending_;
+    std::optional<std::int32_t> selectPending_;
 };
 
 class QtBeeper final : public Beeper {
