@@ -45,6 +45,17 @@ TEST(CashFlowMeasures, ModifiedRateOfMicrosoftsExample) {
     EXPECT_NEAR(*modifiedInternalRate(five, 10, 14), 13.4759, 5e-5);
 }
 
+// LibreOffice Calc 7.4's MIRR, run headless (tools/spreadsheet-reference.py),
+// a list with an outlay in the middle among them.
+TEST(CashFlowMeasures, ModifiedRateAsLibreOfficeComputesIt) {
+    EXPECT_NEAR(*modifiedInternalRate(flows({{0, -120000}, {1, 39000}, {2, 30000}, {3, 21000}, {4, 37000}, {5, 46000}}), 10, 12),
+                12.6094130365905, 1e-9);
+    EXPECT_NEAR(*modifiedInternalRate(flows({{0, -7000}, {1, 3000}, {2, 4000}, {3, 5000}, {4, 5000}, {5, 5000}, {6, 5000}}), 20, 20),
+                35.1193370480535, 1e-9);
+    EXPECT_NEAR(*modifiedInternalRate(flows({{0, -500}, {1, 120}, {2, -80}, {3, 300}, {4, 260}, {5, 90}}), 5, 8),
+                9.07464271257668, 1e-9);
+}
+
 TEST(CashFlowMeasures, PaybackOutcomesAndTheWarning) {
     EXPECT_EQ(payback(flows({{0, -100}, {1, 30}, {2, 30}})).outcome, Payback::Outcome::NotReached);
     EXPECT_EQ(payback(flows({{0, 100}, {1, -30}})).outcome, Payback::Outcome::NoOutlay);

@@ -101,3 +101,37 @@ TEST(DatedCashFlows, AgreesWithFortyDigitArithmetic) {
 
 }  // namespace
 }  // namespace cambist
+
+namespace cambist {
+namespace {
+
+// From tools/spreadsheet-reference.py, run once: LibreOffice Calc 7.4
+// headless. Its XNPV and XIRR agree with this sheet to their digits (XIRR
+// compared at 8 decimals of the fraction: Calc stops its iteration there).
+// Its own help page prints 0.1828 and 323.02 for another table, which Calc
+// itself does not give: that published value is wrong.
+TEST(DatedCashFlows, AgreesWithLibreOffice) {
+    struct Case {
+        std::vector<Row> rows;
+        double rate;
+        double xnpv;
+        double xirrFraction;
+    };
+    const Case cases[] = {
+        {{{"2008-01-01", -10000}, {"2008-03-01", 2750}, {"2008-10-30", 4250}, {"2009-02-15", 3250}, {"2009-04-01", 2750}},
+         9, 2086.64760203154, 0.373362533518832},
+        {{{"2001-12-09", -78706.22}, {"2007-09-05", 8059.94}, {"2005-11-01", 39873.0}}, -2.638, -25055.7516453774,
+         -0.11043412734744},
+        {{{"2006-08-26", -59904.96}, {"2009-07-28", 16533.47}, {"2009-08-28", 33396.91}}, 26.398, -35062.8542006341,
+         -0.0592843604359885},
+    };
+    for (const Case& c : cases) {
+        std::vector<DatedFlow> list;
+        for (const Row& row : c.rows) list.push_back({*daysFromIso(row.date), row.amount});
+        EXPECT_NEAR(datedNetPresentValue(list, c.rate), c.xnpv, 1e-9 * std::fabs(c.xnpv));
+        EXPECT_NEAR(*datedInternalRate(list) / 100, c.xirrFraction, 5e-9);
+    }
+}
+
+}  // namespace
+}  // namespace cambist

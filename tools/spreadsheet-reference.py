@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""The spreadsheet functions that the date, bond and depreciation sheets
-meet, as LibreOffice Calc computes them (run headless): DAYS360 with both
-methods, PRICE, YIELD, MDURATION, SLN, SYD, DDB and VDB. Run once with
+"""The spreadsheet functions that the worksheets meet, as LibreOffice Calc
+computes them (run headless): DAYS360 with both methods, PRICE, YIELD,
+MDURATION, SLN, SYD, DDB, VDB, XNPV, XIRR and MIRR. Run once with
 LibreOffice installed (apt-get install libreoffice-calc-nogui); it prints
-the C++ rows of tests/DatesBondsDepreciationTest.cpp."""
+the values that tests/DatesBondsDepreciationTest.cpp,
+tests/DatedCashFlowsTest.cpp and tests/CashFlowMeasuresTest.cpp hold."""
 import csv
+import datetime
 import os
 import subprocess
 import tempfile
@@ -25,6 +27,14 @@ ROWS = [
     # depreciation: cost, salvage, life
     ('dep', 10000, 500, 5),
     ('dep', 24000, 3000, 8),
+    # dated flows: XNPV at a rate and XIRR
+    ('dated', 9, [('2008-01-01', -10000), ('2008-03-01', 2750), ('2008-10-30', 4250), ('2009-02-15', 3250), ('2009-04-01', 2750)]),
+    ('dated', -2.638, [('2001-12-09', -78706.22), ('2007-09-05', 8059.94), ('2005-11-01', 39873.0)]),
+    ('dated', 26.398, [('2006-08-26', -59904.96), ('2009-07-28', 16533.47), ('2009-08-28', 33396.91)]),
+    # MIRR: finance rate, reinvestment rate, flows a period apart
+    ('mirr', 0.10, 0.12, [-120000, 39000, 30000, 21000, 37000, 46000]),
+    ('mirr', 0.20, 0.20, [-7000, 3000, 4000, 5000, 5000, 5000, 5000]),
+    ('mirr', 0.05, 0.08, [-500, 120, -80, 300, 260, 90]),
 ]
 
 
@@ -38,6 +48,16 @@ def formulas(row):
         return [f'=PRICE(DATEVALUE({s});DATEVALUE({m});{c};{y};{r};{f};{b})',
                 f'=YIELD(DATEVALUE({s});DATEVALUE({m});{c};PRICE(DATEVALUE({s});DATEVALUE({m});{c};{y};{r};{f};{b});{r};{f};{b})',
                 f'=MDURATION(DATEVALUE({s});DATEVALUE({m});{c};{y};{f};{b})']
+    if kind == 'dated':
+        rate, rows = row[1], row[2]
+        values = ';'.join(str(a) for _, a in rows)
+        # Inline arrays hold constants: the dates as the spreadsheet's serial
+        # numbers, days since 1899-12-30.
+        dates = ';'.join(str((datetime.date.fromisoformat(d) - datetime.date(1899, 12, 30)).days) for d, _ in rows)
+        return [f'=XNPV({rate / 100};{{{values}}};{{{dates}}})', f'=XIRR({{{values}}};{{{dates}}})']
+    if kind == 'mirr':
+        finance, reinvest, flows = row[1], row[2], row[3]
+        return [f'=MIRR({{{";".join(str(v) for v in flows)}}};{finance};{reinvest})']
     cost, salvage, life = row[1:]
     out = [f'=SLN({cost};{salvage};{life})']
     out += [f'=SYD({cost};{salvage};{life};{p})' for p in range(1, life + 1)]
