@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -178,6 +179,9 @@ private:
     Registers registersWith(double n, double iy, double pv, double pmt, double fv) const;
     // Enters the error state for a computation that found no value.
     void fail(Failure why);
+    // Finishes the pending expression for a settings key; none when it
+    // failed or lies outside inRange.
+    std::optional<double> evaluatedSetting(bool (*inRange)(double), Failure outOfRange);
     // The error gate: beeps and answers false in STATE_ERROR.
     bool passesErrorGate();
     void beep() { beeper_.beep(); }

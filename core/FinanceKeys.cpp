@@ -126,38 +126,35 @@ void CalController::toggleBGN(const Control& /*sender*/) {
     sync();
 }
 
+// The settings keys finish the pending expression as the register keys do;
+// a value out of the setting's range fails with its reason and leaves the
+// setting as it was.
+std::optional<double> CalController::evaluatedSetting(bool (*inRange)(double), Failure outOfRange) {
+    failure = Failure::None;
+    const double x = evalAll();
+    number = x;
+    if (state == STATE_ERROR) return std::nullopt;  // the division guard already failed
+    if (!inRange(x)) {
+        fail(outOfRange);
+        return std::nullopt;
+    }
+    return x;
+}
+
 // P/Y sets C/Y to the same value, as a loan's payments and compoundings
 // usually go together; C/Y can differ after it.
 void CalController::setPY(const Control& /*sender*/) {
     if (!passesErrorGate()) return;
-    failure = Failure::None;
-    const double x = evalAll();
-    number = x;
-    if (state == STATE_ERROR) {
-        sync();
-        return;
-    }
-    if (std::isfinite(x) && x > 0) {
-        fin_py = fin_cy = x;
-    } else {
-        fail(Failure::PaymentsPerYear);
-    }
+    const auto above0 = [](double x) { return std::isfinite(x) && x > 0; };
+    if (const auto x = evaluatedSetting(above0, Failure::PaymentsPerYear)) fin_py = fin_cy = *x;
     sync();
 }
 
 void CalController::setCY(const Control& /*sender*/) {
     if (!passesErrorGate()) return;
-    failure = Failure::None;
-    const double x = evalAll();
-    number = x;
-    if (state == STATE_ERROR) {
-        sync();
-        return;
-    }
-    if (std::isfinite(x) && x >= 0) {
-        fin_cy = x == 0 ? kContinuousCompounding : x;
-    } else {
-        fail(Failure::CompoundingsPerYear);
+    const auto zeroOrAbove = [](double x) { return std::isfinite(x) && x >= 0; };
+    if (const auto x = evaluatedSetting(zeroOrAbove, Failure::CompoundingsPerYear)) {
+        fin_cy = *x == 0 ? kContinuousCompounding : *x;
     }
     sync();
 }
