@@ -866,6 +866,15 @@ private slots:
         }
         auto* solver = qobject_cast<TvmSolverSheet*>(window->worksheet("tvm"));
         QVERIFY(solver->solvedText(4).contains(QStringLiteral(" digits ")));
+        // At its smallest the NPV profile's chart and its text do not overlap.
+        QWidget* profile = window->worksheet("npv");
+        profile->resize(profile->minimumSizeHint());
+        QApplication::processEvents();
+        if (auto* chart = profile->findChild<QWidget*>(QStringLiteral("npvChart"))) {
+            const QWidget* verdict = profile->findChild<QWidget*>(QStringLiteral("verdict"));
+            QVERIFY(!chart->geometry().intersects(verdict->geometry()));
+            QVERIFY(chart->height() >= chart->minimumHeight());
+        }
         // Tab leaves the schedule's table.
         window->showWorksheet("amortization");
         auto* table = window->worksheet("amortization")->findChild<QTableView*>(QStringLiteral("schedule"));
