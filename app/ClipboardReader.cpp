@@ -32,8 +32,9 @@ ClipboardReader::~ClipboardReader() {
 
 bool ClipboardReader::readsInHelper() {
     if (qEnvironmentVariableIsSet("CAMBIST_CLIPBOARD_IN_PROCESS")) return false;
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    // Under Wayland only a focused window may read the clipboard, so a
+    // helper without one could not; there Qt's own read is used.
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 void ClipboardReader::read(qsizetype maxBytes, std::function<void(const ClipboardText&)> done) {

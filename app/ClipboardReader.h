@@ -1,14 +1,14 @@
 // Reads the clipboard's text with a bound and a deadline.
 //
-// On X11 and Wayland the text belongs to another program, and Qt fetches
+// Under X11 the text belongs to another program, and Qt fetches
 // and converts all of it before a caller sees a byte: a clipboard of 600 MB
 // can exhaust memory, and an owner that never answers freezes the window
 // for Qt's five-second timeout at every paste. So the text is fetched by a
 // second instance of this program (started with --read-clipboard), limited
 // in address space, which writes at most the bound and one byte more; this
 // window waits for it without blocking, and gives up after a deadline. On
-// the other platforms (the tests' offscreen one) the clipboard lives in
-// this process and is read directly.
+// the other platforms (the tests' offscreen one; Wayland, where only a
+// focused window may read the clipboard) it is read directly.
 #pragma once
 
 #include <QObject>
