@@ -57,6 +57,7 @@ CashFlowMeasuresSheet::CashFlowMeasuresSheet(QWidget* parent) : Worksheet(parent
         grid->addWidget(row.value, r, 1);
         grid->addWidget(row.use, r, 2);
     }
+    // The values take the room; the names keep theirs.
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     layout->addStretch(1);

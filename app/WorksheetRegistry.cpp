@@ -31,7 +31,7 @@ const std::array<WorksheetKind, 10> kKinds = {{
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Interest conversion"), Qt::Key_4, {420, 260},
      &make<InterestConversionSheet>},
     {"measures", QT_TRANSLATE_NOOP("cambist::Worksheets", "Cash-flow measures"),
-     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Cash-flow measures"), Qt::Key_5, {460, 320},
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Cash-flow measures"), Qt::Key_5, {540, 420},
      &make<CashFlowMeasuresSheet>},
     {"dated", QT_TRANSLATE_NOOP("cambist::Worksheets", "Dated cash flows"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Dated cash flows"), Qt::Key_6, {560, 500},

@@ -302,9 +302,12 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     options->addWidget(extra_, 1);
     options->addWidget(buddy(tr("f&rom"), extraFrom_));
     options->addWidget(extraFrom_);
-    options->addWidget(buddy(tr("&Lump sums"), lumpSums_));
-    options->addWidget(lumpSums_, 2);
     layout->addLayout(options);
+    // The lump sums on a line of their own, wide enough for a few of them.
+    auto* lumps = new QHBoxLayout;
+    lumps->addWidget(buddy(tr("&Lump sums"), lumpSums_));
+    lumps->addWidget(lumpSums_, 1);
+    layout->addLayout(lumps);
     connect(cents_, &QCheckBox::toggled, this, &AmortizationSheet::takeOptions);
     connect(extra_, &QLineEdit::textChanged, this, &AmortizationSheet::takeOptions);
     connect(extraFrom_, &QSpinBox::valueChanged, this, &AmortizationSheet::takeOptions);
