@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "CashFlowMeasures.h"
@@ -54,6 +55,30 @@ TEST(CashFlowMeasures, ModifiedRateAsLibreOfficeComputesIt) {
                 35.1193370480535, 1e-9);
     EXPECT_NEAR(*modifiedInternalRate(flows({{0, -500}, {1, 120}, {2, -80}, {3, 300}, {4, 260}, {5, 90}}), 5, 8),
                 9.07464271257668, 1e-9);
+}
+
+// From tools/rates-reference.py, run once: NFV and MIRR (both rates alike)
+// of the guidebook's list in 40-digit arithmetic, at tiny and huge rates.
+TEST(CashFlowMeasures, AgreeWithFortyDigitArithmeticAtTinyAndHugeRates) {
+    struct Case {
+        double rate;
+        const char* nfv;
+        const char* mirr;
+    };
+    const Case cases[] = {
+    {1e-9, "20000.0000001899999999969", "25.23074206184123333890024"},
+    {0.001, "20000.18999689991099914", "25.23121361050705162160762"},
+    {20, "21697.472", "35.11933704805349035743469"},
+    {500, "-296785000.0", "302.5965397938107405516723"},
+    };
+    const auto list = flows({{0, -7000}, {1, 3000}, {2, 4000}, {3, 5000}, {4, 5000}, {5, 5000}, {6, 5000}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const double nfv = std::strtod(c.nfv, nullptr);
+        const double mirr = std::strtod(c.mirr, nullptr);
+        EXPECT_NEAR(*netFutureValue(list, c.rate), nfv, 1e-12 * std::fabs(nfv));
+        EXPECT_NEAR(*modifiedInternalRate(list, c.rate, c.rate), mirr, 1e-12 * std::fabs(mirr));
+    }
 }
 
 TEST(CashFlowMeasures, PaybackOutcomesAndTheWarning) {

@@ -64,6 +64,15 @@ TEST(DatedCashFlows, NoRateWithoutBothSignsAndEveryRootWhenThereAreSeveral) {
     EXPECT_NEAR(*datedInternalRate(twoRoots), 10, 1e-9) << "the one nearest 10 %";
     const DatedProfile profile = datedProfile(twoRoots, -50, 200, 400);
     ASSERT_EQ(profile.roots.size(), 2u);
+    // Roots closer than a sample step: 1 - (1/1.031 + 1/1.033) 1.031 1.033 v
+    // + 1.031 1.033 v^2, 365 days a year apart, is zero at 3.1 % and 3.3 %.
+    const std::int32_t start = *daysFromIso("2021-03-01");
+    const std::vector<DatedFlow> close = {
+        {start, 1}, {start + 365, -(1.033 + 1.031)}, {start + 730, 1.031 * 1.033}};
+    const auto closeRates = datedInternalRates(close);
+    ASSERT_EQ(closeRates.size(), 2u);
+    EXPECT_NEAR(closeRates[0], 3.1, 1e-8);
+    EXPECT_NEAR(closeRates[1], 3.3, 1e-8);
 }
 
 // From tools/xnpv-reference.py, run once: random lists, XNPV at a rate and

@@ -315,6 +315,69 @@ TEST(TvmSettings, AgreesWithQalculateOnRandomRegisters) {
     }
 }
 
+// From tools/rates-reference.py, run once: 40-digit arithmetic at tiny and
+// huge rates. The rate per payment under P/Y and C/Y (C/Y 0 continuous),
+// and effective rates; relative agreement to 1e-12, far past the digits
+// the displays show.
+TEST(TvmSettings, RatesAgreeWithFortyDigitArithmeticAtTinyAndHugeRates) {
+    struct Periodic {
+        double iy, py, cy;
+        const char* percent;
+    };
+    const Periodic periodicCases[] = {
+    {1e-10, 12, 2, "8.333333333331597222222223e-12"},
+    {1e-10, 1, 365, "1.000000000000498630136986e-10"},
+    {1e-10, 12, 0, "8.333333333333680555555556e-12"},
+    {1e-10, 52, 12, "1.923076923076861439842209e-12"},
+    {0.0001, 12, 2, "0.000008333331597222752700429406"},
+    {0.0001, 1, 365, "0.0001000000498630302285648041"},
+    {0.0001, 12, 0, "0.000008333333680555565200617485"},
+    {0.0001, 52, 12, "0.000001923076861439845238245581"},
+    {5.5, 12, 2, "0.4531681718276926002821808"},
+    {5.5, 1, 365, "5.653623699369678246317514"},
+    {5.5, 12, 0, "0.4593852870931028735593081"},
+    {5.5, 52, 12, "0.1055832809845687388530029"},
+    {1000, 12, 2, "34.80061545972776673742363"},
+    {1000, 1, 365, "1925283.270758505130745181"},
+    {1000, 12, 0, "130.0975890892824927867939"},
+    {1000, 52, 12, "15.01328910476031440878164"},
+    };
+    for (const Periodic& c : periodicCases) {
+        SCOPED_TRACE(::testing::Message() << c.iy << " P/Y " << c.py << " C/Y " << c.cy);
+        const double want = std::strtod(c.percent, nullptr);
+        EXPECT_NEAR(100 * periodicRate(c.iy, c.py, c.cy), want, 1e-12 * std::fabs(want));
+        EXPECT_NEAR(quotedRate(std::strtod(c.percent, nullptr) / 100, c.py, c.cy), c.iy, 1e-12 * c.iy);
+    }
+    struct Effective {
+        double nominal, cy;
+        const char* percent;
+    };
+    const Effective effectiveCases[] = {
+    {1e-10, 2, "1.00000000000025e-10"},
+    {1e-10, 12, "1.000000000000458333333333e-10"},
+    {1e-10, 365, "1.000000000000498630136986e-10"},
+    {1e-10, 0, "1.0000000000005e-10"},
+    {0.0001, 2, "0.000100000025"},
+    {0.0001, 12, "0.000100000045833346064817202"},
+    {0.0001, 365, "0.0001000000498630302285648041"},
+    {0.0001, 0, "0.0001000000500000166666708333"},
+    {5.5, 2, "5.575625"},
+    {5.5, 12, "5.640786038553534817518062"},
+    {5.5, 365, "5.653623699369678246317514"},
+    {5.5, 0, "5.654061467549428584694485"},
+    {1000, 2, "3500.0"},
+    {1000, 12, "144077.4092345905548546311"},
+    {1000, 365, "1925283.270758505130745181"},
+    {1000, 0, "2202546.57948067165169579"},
+    };
+    for (const Effective& c : effectiveCases) {
+        SCOPED_TRACE(::testing::Message() << c.nominal << " C/Y " << c.cy);
+        const double want = std::strtod(c.percent, nullptr);
+        EXPECT_NEAR(effectiveRate(c.nominal, c.cy), want, 1e-12 * std::fabs(want));
+        EXPECT_NEAR(nominalRate(want, c.cy), c.nominal, 1e-12 * c.nominal);
+    }
+}
+
 TEST(TvmSettings, RatesTooSmallForOnePlusIKeepTheirValue) {
     // 1 + 1e-18 is 1: the old closed forms divided zero by zero here.
     const TvmRegisters r{.n = 360, .iy = 1e-16, .pv = 0, .pmt = -1500, .fv = 0};
