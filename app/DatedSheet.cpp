@@ -25,8 +25,6 @@ namespace cambist {
 
 namespace {
 
-QString shown(double x) { return QString::fromStdString(formatFloat(x)); }
-
 bool commaLocale() { return QLocale().decimalPoint() == QLatin1String(","); }
 
 QString refusalText(DatedRefusal why) {
@@ -43,7 +41,7 @@ QString refusalText(DatedRefusal why) {
 }
 
 QString amountText(double x) {
-    QString text = shown(x);
+    QString text = shownNumber(x);
     text.replace(QLatin1Char('.'), QLocale().decimalPoint());
     return text;
 }
@@ -234,7 +232,7 @@ void DatedCashFlowsSheet::recompute() {
     const double rate = rate_->value().value_or(0);
     result_ = computeDated(rows_, rate);
     const bool any = !rows_.empty();
-    const QString xnpv = any ? tr("%1 at %2 % a year").arg(shown(result_.xnpv), shown(rate)) : tr("no rows");
+    const QString xnpv = any ? tr("%1 at %2 % a year").arg(shownNumber(result_.xnpv), shownNumber(rate)) : tr("no rows");
     QString xirr;
     if (!any) {
         xirr = tr("no rows");
@@ -243,11 +241,11 @@ void DatedCashFlowsSheet::recompute() {
     } else if (!result_.xirr) {
         xirr = tr("no solution: no rate above −100 % zeroes XNPV");
     } else {
-        xirr = tr("%1 %").arg(shown(*result_.xirr));
+        xirr = tr("%1 %").arg(shownNumber(*result_.xirr));
         if (result_.rates.size() > 1) xirr += QLatin1Char(' ') + tr("(the spreadsheets' answer, nearest 10 %)");
     }
     QStringList rates;
-    for (const double r : result_.rates) rates << tr("%1 %").arg(shown(r));
+    for (const double r : result_.rates) rates << tr("%1 %").arg(shownNumber(r));
     QString ratesText;
     if (result_.rates.empty()) {
         ratesText = tr("none");
@@ -258,7 +256,7 @@ void DatedCashFlowsSheet::recompute() {
     }
     QStringList samples;
     for (std::size_t k = 0; k < result_.sampleRates.size(); ++k) {
-        samples << tr("%1 % \u2192 %2").arg(shown(result_.sampleRates[k]), shown(result_.sampleValues[k]));
+        samples << tr("%1 % \u2192 %2").arg(shownNumber(result_.sampleRates[k]), shownNumber(result_.sampleValues[k]));
     }
     const auto show = [](QLabel* label, const QString& name, const QString& text) {
         label->setText(text);

@@ -31,8 +31,6 @@ namespace cambist {
 
 namespace {
 
-QString shown(double x) { return QString::fromStdString(formatFloat(x)); }
-
 QString typedText(double x) {
     if (!std::isfinite(x)) return {};
     return QString::fromStdString(typeableText(x, MAX_DIGITS).value_or(std::string()));
@@ -188,12 +186,12 @@ void DatesSheet::recompute() {
     typedDays_ = QString::number(actual);
     useDays_->setEnabled(std::llabs(actual) < 1000000000000LL);
     const auto line = [](const QString& name, std::int64_t days, double fraction, const QString& basis) {
-        return tr("%1: %2 days, %3 years (%4)").arg(name).arg(days).arg(shown(fraction), basis);
+        return tr("%1: %2 days, %3 years (%4)").arg(name).arg(days).arg(shownNumber(fraction), basis);
     };
     const QStringList lines = {
         line(tr("ACT"), actual, yearFractionActual365(*a, *b), QStringLiteral("ACT/365")),
         tr("ACT year fractions: %1 (ACT/360), %2 (ACT/ACT)")
-            .arg(shown(yearFractionActual360(*a, *b)), shown(yearFractionActualActual(*a, *b))),
+            .arg(shownNumber(yearFractionActual360(*a, *b)), shownNumber(yearFractionActualActual(*a, *b))),
         line(tr("30/360, calculators"), daysBetween(*a, *b, DayCount::Calculator360),
              yearFraction360(*a, *b, DayCount::Calculator360), QStringLiteral("/360")),
         line(tr("30/360 US (NASD), DAYS360 method FALSE"), daysBetween(*a, *b, DayCount::Us360),
@@ -323,12 +321,12 @@ void BondSheet::recompute() {
     showResult(result_, tr("Bond"),
                tr("Yield %1 %: clean price %2, accrued interest %3, dirty price %4 per 100. Duration %5 years "
                   "(Macaulay), %6 (modified).")
-                   .arg(shown(yield), shown(bond->cleanPrice), shown(bond->accruedInterest), shown(bond->dirtyPrice),
-                        shown(bond->macaulayDuration), shown(bond->modifiedDuration)));
+                   .arg(shownNumber(yield), shownNumber(bond->cleanPrice), shownNumber(bond->accruedInterest), shownNumber(bond->dirtyPrice),
+                        shownNumber(bond->macaulayDuration), shownNumber(bond->modifiedDuration)));
     coupons_->setRowCount(static_cast<int>(bond->coupons.size()));
     for (int r = 0; r < static_cast<int>(bond->coupons.size()); ++r) {
         const CouponPayment& c = bond->coupons[static_cast<std::size_t>(r)];
-        setRow(coupons_, r, {QString::fromStdString(isoFromDays(c.date)), shown(c.amount), shown(c.discountFactor), shown(c.presentValue)});
+        setRow(coupons_, r, {QString::fromStdString(isoFromDays(c.date)), shownNumber(c.amount), shownNumber(c.discountFactor), shownNumber(c.presentValue)});
     }
 }
 
@@ -434,11 +432,11 @@ void DepreciationSheet::recompute() {
     showResult(result_, tr("Depreciation"),
                tr("Year %1: depreciation %2, remaining book value %3, remaining depreciable value %4.")
                    .arg(chosen.year)
-                   .arg(shown(chosen.depreciation), shown(chosen.bookValue), shown(chosen.depreciable)));
+                   .arg(shownNumber(chosen.depreciation), shownNumber(chosen.bookValue), shownNumber(chosen.depreciable)));
     schedule_->setRowCount(static_cast<int>(years.size()));
     for (int r = 0; r < static_cast<int>(years.size()); ++r) {
         const DepreciationYear& y = years[static_cast<std::size_t>(r)];
-        setRow(schedule_, r, {QString::number(y.year), shown(y.depreciation), shown(y.bookValue), shown(y.depreciable)});
+        setRow(schedule_, r, {QString::number(y.year), shownNumber(y.depreciation), shownNumber(y.bookValue), shownNumber(y.depreciable)});
     }
 }
 
@@ -492,7 +490,7 @@ void SolveForm::recompute() {
     if (solved) {
         fields_[static_cast<std::size_t>(unknown)]->showValue(*solved);
         typed_ = typedText(*solved);
-        showResult(result_, names_[unknown], tr("%1 = %2").arg(names_[unknown], shown(*solved)));
+        showResult(result_, names_[unknown], tr("%1 = %2").arg(names_[unknown], shownNumber(*solved)));
     } else {
         showResult(result_, names_[unknown],
                    complete ? tr("No %1 gives these values.").arg(names_[unknown]) : tr("Type the other values."));

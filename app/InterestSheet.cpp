@@ -16,12 +16,6 @@
 
 namespace cambist {
 
-namespace {
-
-QString shown(double x) { return QString::fromStdString(formatFloat(x)); }
-
-}  // namespace
-
 InterestConversionSheet::InterestConversionSheet(QWidget* parent) : Worksheet(parent) {
     setObjectName(QStringLiteral("interestConversion"));
     setAccessibleName(tr("Interest conversion"));
@@ -147,10 +141,10 @@ void InterestConversionSheet::showModel(const NumberField* typing) {
         text = tr("No effective rate: a nominal rate must lie above −100 % times C/Y.");
     } else if (model_.continuous()) {
         text = tr("%1 % a year compounded continuously is an effective %2 % a year.")
-                   .arg(shown(model_.nominal()), shown(model_.effective()));
+                   .arg(shownNumber(model_.nominal()), shownNumber(model_.effective()));
     } else {
         text = tr("%1 % a year compounded %2 times a year is an effective %3 % a year.")
-                   .arg(shown(model_.nominal()), shown(model_.compoundings()), shown(model_.effective()));
+                   .arg(shownNumber(model_.nominal()), shownNumber(model_.compoundings()), shownNumber(model_.effective()));
     }
     statement_->setText(text);
     statement_->setAccessibleName(text);

@@ -12,12 +12,6 @@
 
 namespace cambist {
 
-namespace {
-
-QString shown(double x) { return QString::fromStdString(formatFloat(x)); }
-
-}  // namespace
-
 CashFlowMeasuresSheet::CashFlowMeasuresSheet(QWidget* parent) : Worksheet(parent) {
     setObjectName(QStringLiteral("cashFlowMeasures"));
     setAccessibleName(tr("Cash-flow measures"));
@@ -67,7 +61,7 @@ void CashFlowMeasuresSheet::follow(const CalController& controller) {
     const auto list = controller.cashFlows();
     input_.flows.assign(list.begin(), list.end());
     input_.iy = controller.registers().iy;
-    reinvest_->setPlaceholderText(tr("as I/Y, %1").arg(shown(input_.iy)));
+    reinvest_->setPlaceholderText(tr("as I/Y, %1").arg(shownNumber(input_.iy)));
     recompute();
 }
 
@@ -80,7 +74,7 @@ void CashFlowMeasuresSheet::show() {
     const CashFlowMeasuresResult& r = model_.result();
     intro_->setText(tr("The calculator's cash-flow list (rows: %1), discounted at I/Y %2 % a year to the earliest "
                        "year; MIRR finances the outlays at I/Y and reinvests the returns at %3 %.")
-                        .arg(QString::number(input_.flows.size()), shown(input_.iy), shown(r.reinvestIy)));
+                        .arg(QString::number(input_.flows.size()), shownNumber(input_.iy), shownNumber(r.reinvestIy)));
     const auto paybackText = [this](const Payback& p) {
         switch (p.outcome) {
             case Payback::Outcome::EmptyList: return tr("no cash flows");
@@ -88,22 +82,22 @@ void CashFlowMeasuresSheet::show() {
             case Payback::Outcome::NotReached: return tr("not reached");
             case Payback::Outcome::Reached: break;
         }
-        QString text = tr("%1 periods").arg(shown(p.periods));
+        QString text = tr("%1 periods").arg(shownNumber(p.periods));
         if (p.negativeAgainAt) {
-            text += QLatin1String("; ") + tr("warning: the sum turns negative again in period %1").arg(shown(*p.negativeAgainAt));
+            text += QLatin1String("; ") + tr("warning: the sum turns negative again in period %1").arg(shownNumber(*p.negativeAgainAt));
         }
         return text;
     };
     const auto valueOr = [](const MeasuredValue& m, const QString& none) {
-        return m.value ? shown(*m.value) : none;
+        return m.value ? shownNumber(*m.value) : none;
     };
     const QString texts[kRows] = {
         valueOr(r.npv, tr("no cash flows")),
         valueOr(r.nfv, tr("no cash flows")),
         paybackText(r.payback),
         paybackText(r.discountedPayback),
-        r.irr.value ? tr("%1 %").arg(shown(*r.irr.value)) : tr("no rate between 0 and 100 %"),
-        r.mirr.value ? tr("%1 %").arg(shown(*r.mirr.value))
+        r.irr.value ? tr("%1 %").arg(shownNumber(*r.irr.value)) : tr("no rate between 0 and 100 %"),
+        r.mirr.value ? tr("%1 %").arg(shownNumber(*r.mirr.value))
                      : tr("needs an outlay and a return more than a period apart"),
     };
     const auto paybackTyped = [](const Payback& p) {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "NumberText.h"
+
 namespace cambist {
 
 std::optional<double> readNumber(const QString& text) {
@@ -33,6 +35,8 @@ QString writtenNumber(double x) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(x, 'g', 12);
 }
+
+QString shownNumber(double x) { return QString::fromStdString(formatFloat(x)); }
 
 NumberField::NumberField(const QString& accessibleName, QWidget* parent) : QLineEdit(parent) {
     setAccessibleName(accessibleName);

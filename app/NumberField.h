@@ -14,6 +14,9 @@ namespace cambist {
 std::optional<double> readNumber(const QString& text);
 // x as the locale writes it, with up to twelve significant digits.
 QString writtenNumber(double x);
+// x as the displays and the sheets' results show it: formatFloat, with the
+// point in every locale.
+QString shownNumber(double x);
 
 class NumberField final : public QLineEdit {
     Q_OBJECT

@@ -36,8 +36,6 @@ namespace cambist {
 
 namespace {
 
-QString shown(double x) { return QString::fromStdString(formatFloat(x)); }
-
 // A number too long for a sheet's column (PV 1e300 has 301 digits) shown
 // as the main display shows it: its count of whole digits and both ends.
 QString shortened(const QString& text) {
@@ -136,14 +134,14 @@ TvmSolverSheet::TvmSolverSheet(QWidget* parent) : Worksheet(parent) {
 
 void TvmSolverSheet::show(Row& row, const SolvedRegister& solved) {
     switch (solved.failure) {
-        case SolvedRegister::Failure::None: showValue(row.value, row.name, shown(*solved.value)); break;
+        case SolvedRegister::Failure::None: showValue(row.value, row.name, shownNumber(*solved.value)); break;
         case SolvedRegister::Failure::NoRate:
             showValue(row.value, row.name, tr("no rate above −100 % per period balances"));
             break;
         case SolvedRegister::Failure::NoSolution: showValue(row.value, row.name, tr("no solution")); break;
         case SolvedRegister::Failure::BeforeTheStart:
             showValue(row.value, row.name,
-                      tr("none: only N = %1 balances, a time before the start").arg(shown(*solved.value)));
+                      tr("none: only N = %1 balances, a time before the start").arg(shownNumber(*solved.value)));
             break;
     }
     const QString typed = QString::fromStdString(solved.typed);
@@ -164,8 +162,8 @@ void TvmSolverSheet::follow(const CalController& controller) {
     if (!twoRates) other.value->clear();
 
     const RateReading rate = model_.rateReading();
-    const QString quoted = shown(rate.quoted);
-    const QString perPayment = shown(rate.perPayment);
+    const QString quoted = shownNumber(rate.quoted);
+    const QString perPayment = shownNumber(rate.perPayment);
     const QString timing = controller.registers().inAdvance() ? tr("Payments at the start of each period (BGN).")
                                                               : tr("Payments at the end of each period (END).");
     QString reading;
@@ -173,10 +171,10 @@ void TvmSolverSheet::follow(const CalController& controller) {
         reading = tr("I/Y %1 % is the rate per period.").arg(quoted);
     } else if (rate.compoundingsPerYear == kContinuousCompounding) {
         reading = tr("%1 % a year, compounded continuously, paid %2 times a year: %3 % per payment.")
-                      .arg(quoted, shown(rate.paymentsPerYear), perPayment);
+                      .arg(quoted, shownNumber(rate.paymentsPerYear), perPayment);
     } else {
         reading = tr("%1 % a year, compounded %2 times a year, paid %3 times a year: %4 % per payment.")
-                      .arg(quoted, shown(rate.compoundingsPerYear), shown(rate.paymentsPerYear), perPayment);
+                      .arg(quoted, shownNumber(rate.compoundingsPerYear), shownNumber(rate.paymentsPerYear), perPayment);
     }
     showValue(rate_, tr("Rate"), reading + QLatin1Char(' ') + timing);
 }
@@ -217,7 +215,7 @@ QString AmortizationModel::cell(int row, int column) const {
     // A statement in cents shows every amount with its two decimals, so
     // the column lines up as on a bank's statement.
     const bool cents = schedule_.options().roundToCents;
-    const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shown(x); };
+    const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shownNumber(x); };
     switch (column) {
         case 0: return total ? tr("Total") : QString::number(row + 1);
         case 1: return money(a.payment);
@@ -409,8 +407,8 @@ void AmortizationSheet::showStatus() {
         const Amortization all = schedule.row(shownPeriods);
         QString text = tr("PV %1 repaid by %2 payments of %3 at %4 % per period; balance after the last: %5 "
                           "(FV %6).")
-                           .arg(shown(registers.pv), QString::number(periods), shown(registers.pmt),
-                                shown(100 * periodicRate(registers)), shown(all.balance), shown(registers.fv));
+                           .arg(shownNumber(registers.pv), QString::number(periods), shownNumber(registers.pmt),
+                                shownNumber(100 * periodicRate(registers)), shownNumber(all.balance), shownNumber(registers.fv));
         if (registers.inAdvance()) text += QLatin1Char(' ') + tr("Payments at the start of each period.");
         if (const auto saved = schedule.savings()) {
             text += QLatin1Char(' ') + tr("The extra payments repay it in %1 periods: %2 periods and %3 of interest saved.")
@@ -448,7 +446,7 @@ void AmortizationSheet::showRange() {
         return;
     }
     const bool cents = model_.schedule().options().roundToCents;
-    const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shown(x); };
+    const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shownNumber(x); };
     showValue(range_, name,
               tr("payments %1, interest %2, principal %3, balance %4")
                   .arg(money(a->payment), money(a->interest), money(a->principal), money(a->balance)));
@@ -578,24 +576,24 @@ void NpvProfileSheet::show(const NpvProfileInput& input, const NpvProfileResult&
     const std::vector<double>& roots = result.profile.roots;
     roots_->clear();
     for (std::size_t k = 0; k < roots.size(); ++k) {
-        roots_->addItem(result.irrRoot == k ? tr("%1 % (the IRR key's answer)").arg(shown(roots[k]))
-                                            : tr("%1 %").arg(shown(roots[k])));
+        roots_->addItem(result.irrRoot == k ? tr("%1 % (the IRR key's answer)").arg(shownNumber(roots[k]))
+                                            : tr("%1 %").arg(shownNumber(roots[k])));
     }
     QStringList words;
     if (result.emptyList) {
         words << tr("The cash-flow list is empty.");
     } else if (roots.empty()) {
-        words << tr("The NPV is zero at no rate from %1 % to %2 %.").arg(shown(input.lowestRate), shown(input.highestRate));
+        words << tr("The NPV is zero at no rate from %1 % to %2 %.").arg(shownNumber(input.lowestRate), shownNumber(input.highestRate));
     } else if (roots.size() > 1) {
         words << tr("The NPV is zero at %1 rates: the list has more than one internal rate of return, "
                     "and the IRR key finds at most one of them.").arg(roots.size());
     }
     if (result.rootOutsideKeyRange) {
         words << tr("A rate lies outside %1 to %2 %, where the IRR key does not search.")
-                     .arg(shown(kRateSearchLowest), shown(kRateSearchHighest));
+                     .arg(shownNumber(kRateSearchLowest), shownNumber(kRateSearchHighest));
     }
     if (!result.emptyList) {
-        words << (result.irr ? tr("The IRR key gives %1 %.").arg(shown(*result.irr)) : tr("The IRR key fails."));
+        words << (result.irr ? tr("The IRR key gives %1 %.").arg(shownNumber(*result.irr)) : tr("The IRR key fails."));
     }
     showValue(verdict_, tr("NPV profile"), words.join(QLatin1Char(' ')));
 
