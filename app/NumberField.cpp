@@ -1,7 +1,6 @@
 #include "NumberField.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -11,21 +10,11 @@
 namespace cambist {
 
 std::optional<double> readNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return std::nullopt;
-    // Digits with at most one separator, either "." or ",": the separator
-    // is the decimal point whatever the locale.
-    static const QRegularExpression plain(QStringLiteral("^[+\\-\\x{2212}]?[0-9]*([.,][0-9]*)?$"));
-    if (plain.match(trimmed).hasMatch()) {
-        QString c = trimmed;
-        c.replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-'));
-        bool ok = false;
-        const double x = c.toDouble(&ok);
-        if (ok && std::isfinite(x)) return x;
-        return std::nullopt;
-    }
+    // Digits with one "." or one "," as the decimal sign, whatever the
+    // locale; otherwise the locale's own form ("1.234,5" under German).
+    if (const auto plain = readTypedNumber(text.toStdString(), true)) return plain;
     bool ok = false;
-    const double x = QLocale().toDouble(trimmed, &ok);
+    const double x = QLocale().toDouble(text.trimmed(), &ok);
     if (ok && std::isfinite(x)) return x;
     return std::nullopt;
 }

@@ -31,7 +31,7 @@ struct StatementOptions {
     bool roundToCents = false;
     double extraPerPeriod = 0;
     int extraFrom = 1;
-    std::vector<std::pair<int, double>> lumpSums;  // (period, amount)
+    std::vector<std::pair<int, double>> lumpSums = {};  // (period, amount)
 
     bool hasExtras() const;
     bool exact() const { return !roundToCents && !hasExtras(); }

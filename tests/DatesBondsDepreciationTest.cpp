@@ -90,7 +90,9 @@ TEST(Bonds, PropertiesWhateverTheBond) {
                 for (const CouponPayment& c : v->coupons) sum += c.presentValue;
                 EXPECT_NEAR(sum, v->dirtyPrice, 1e-9);
                 EXPECT_GT(v->macaulayDuration, 0);
-                if (y >= 0) EXPECT_LE(v->modifiedDuration, v->macaulayDuration);  // D / (1 + y)
+                if (y >= 0) {
+                    EXPECT_LE(v->modifiedDuration, v->macaulayDuration);  // D / (1 + y)
+                }
             }
         }
     }

@@ -170,7 +170,9 @@ TEST(NpvProfile, AgreesWithFortyDigitArithmetic) {
         // The first sample of a profile is at its lowest rate.
         const double value = npvProfile(*c.list, c.rate, c.rate + 1, 1).values.front();
         EXPECT_NEAR(value, c.reference, 1e-12 * std::max(1.0, std::fabs(c.reference)));
-        if (std::fabs(c.reference) < 1e6) EXPECT_EQ(formatFloat(value), formatFloat(c.reference)) << "the shown digits";
+        if (std::fabs(c.reference) < 1e6) {
+            EXPECT_EQ(formatFloat(value), formatFloat(c.reference)) << "the shown digits";
+        }
     }
     const auto longRoots = npvProfile(longList, 0, 1, 400).roots;
     ASSERT_EQ(longRoots.size(), 1u);

@@ -116,4 +116,48 @@ std::optional<std::string> typeableText(double x, int maxDigits) {
     return text;
 }
 
+std::optional<double> readTypedNumber(std::string_view text, bool commaIsDecimalPoint, TypedNumberFault* fault) {
+    const auto refuse = [fault](TypedNumberFault why) -> std::optional<double> {
+        if (fault) *fault = why;
+        return std::nullopt;
+    };
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    std::string plain;
+    constexpr std::string_view kMinusSign = "\u2212";
+    if (text.starts_with(kMinusSign)) {
+        plain = "-";
+        text.remove_prefix(kMinusSign.size());
+    } else if (text.starts_with('-') || text.starts_with('+')) {
+        if (text.front() == '-') plain = "-";
+        text.remove_prefix(1);
+    }
+    const bool point = text.find('.') != std::string_view::npos;
+    const bool comma = text.find(',') != std::string_view::npos;
+    if (point && comma) return refuse(TypedNumberFault::PointAndComma);
+    if (comma && !commaIsDecimalPoint) return refuse(TypedNumberFault::NotANumber);
+    bool separator = false;
+    bool digit = false;
+    for (const char c : text) {
+        if (c == '.' || c == ',') {
+            if (separator) return refuse(TypedNumberFault::NotANumber);
+            separator = true;
+            plain += '.';
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+            plain += c;
+        } else {
+            return refuse(TypedNumberFault::NotANumber);
+        }
+    }
+    if (!digit) return refuse(TypedNumberFault::NotANumber);
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
+        return refuse(TypedNumberFault::NotANumber);
+    }
+    return value;
+}
+
 }  // namespace cambist

@@ -6,8 +6,10 @@
 // library's printf and strtod cannot be trusted for this).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cambist {
 
@@ -40,5 +42,13 @@ double delDigitFromFloat(double x, int n);
 // 0.000123456789012 gives "0.00012345679"). None when x is not finite or its
 // whole part alone needs more than maxDigits digits.
 std::optional<std::string> typeableText(double x, int maxDigits);
+
+// A number as a person types it into a field: spaces around it, a sign
+// ("-", "+" or U+2212), digits and at most one decimal separator, the
+// point or, when commaIsDecimalPoint, the comma. A text with both is
+// refused rather than read as grouped ("1.000,5"), and so is anything else.
+enum class TypedNumberFault : std::uint8_t { None, NotANumber, PointAndComma };
+std::optional<double> readTypedNumber(std::string_view text, bool commaIsDecimalPoint,
+                                      TypedNumberFault* fault = nullptr);
 
 }  // namespace cambist

@@ -1,7 +1,6 @@
 #include "DatedCashFlowsModel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "Dates.h"
@@ -21,43 +20,9 @@ std::string_view trimmed(std::string_view s) {
 }  // namespace
 
 std::optional<double> readAmount(std::string_view text, bool commaIsDecimalPoint, DatedRefusal* why) {
-    const auto refuse = [why](DatedRefusal reason) -> std::optional<double> {
-        if (why) *why = reason;
-        return std::nullopt;
-    };
-    text = trimmed(text);
-    std::string plain;
-    if (text.starts_with("\u2212")) {
-        plain = "-";
-        text.remove_prefix(std::string_view("\u2212").size());
-    } else if (text.starts_with('-') || text.starts_with('+')) {
-        if (text.front() == '-') plain = "-";
-        text.remove_prefix(1);
-    }
-    const bool point = text.find('.') != std::string_view::npos;
-    const bool comma = text.find(',') != std::string_view::npos;
-    if (point && comma) return refuse(DatedRefusal::PointAndComma);
-    if (comma && !commaIsDecimalPoint) return refuse(DatedRefusal::NotAnAmount);
-    bool separator = false;
-    bool digit = false;
-    for (const char c : text) {
-        if (c == '.' || c == ',') {
-            if (separator) return refuse(DatedRefusal::NotAnAmount);
-            separator = true;
-            plain += '.';
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-            plain += c;
-        } else {
-            return refuse(DatedRefusal::NotAnAmount);
-        }
-    }
-    if (!digit) return refuse(DatedRefusal::NotAnAmount);
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
-        return refuse(DatedRefusal::NotAnAmount);
-    }
+    TypedNumberFault fault = TypedNumberFault::None;
+    const auto value = readTypedNumber(text, commaIsDecimalPoint, &fault);
+    if (!value && why) *why = fault == TypedNumberFault::PointAndComma ? DatedRefusal::PointAndComma : DatedRefusal::NotAnAmount;
     return value;
 }
 
