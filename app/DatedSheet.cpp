@@ -142,7 +142,7 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     const auto typed = [](double x) { return QString::fromStdString(typeableText(x, MAX_DIGITS).value_or(std::string())); };
-    connect(useXnpv_, &QPushButton::clicked, this, [this, typed] { emit useValue(typed(result_.xnpv)); });
+    connect(useXnpv_, &QPushButton::clicked, this, [this, typed] { if (result_.xnpv) emit useValue(typed(*result_.xnpv)); });
     connect(useXirr_, &QPushButton::clicked, this, [this, typed] {
         if (result_.xirr) emit useValue(typed(*result_.xirr));
     });
@@ -232,10 +232,17 @@ void DatedCashFlowsSheet::recompute() {
     const double rate = rate_->value().value_or(0);
     result_ = computeDated(rows_, rate);
     const bool any = !rows_.empty();
-    const QString xnpv = any ? tr("%1 at %2 % a year").arg(shownNumber(result_.xnpv), shownNumber(rate)) : tr("no rows");
+    QString xnpv = tr("no rows");
+    if (any && result_.xnpv) {
+        xnpv = tr("%1 at %2 % a year").arg(shownNumber(*result_.xnpv), shownNumber(rate));
+    } else if (any) {
+        xnpv = tr("no value: a rate at or below −100 % a year discounts nothing");
+    }
     QString xirr;
     if (!any) {
         xirr = tr("no rows");
+    } else if (result_.oneDate) {
+        xirr = tr("no solution: every row is on one date, so no rate changes XNPV");
     } else if (!result_.bothSigns) {
         xirr = tr("no solution: the amounts need a positive and a negative one");
     } else if (!result_.xirr) {
@@ -266,7 +273,7 @@ void DatedCashFlowsSheet::recompute() {
     show(xirr_, tr("XIRR"), xirr);
     show(rates_, tr("Every rate where XNPV is zero"), ratesText);
     show(profile_, tr("XNPV profile"), any ? samples.join(QStringLiteral(";  ")) : tr("no rows"));
-    useXnpv_->setEnabled(any && std::isfinite(result_.xnpv) && typeableText(result_.xnpv, MAX_DIGITS).has_value());
+    useXnpv_->setEnabled(result_.xnpv && typeableText(*result_.xnpv, MAX_DIGITS).has_value());
     useXirr_->setEnabled(result_.xirr.has_value() && typeableText(*result_.xirr, MAX_DIGITS).has_value());
 }
 

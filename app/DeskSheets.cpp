@@ -167,7 +167,9 @@ void DatesSheet::recompute() {
         const std::optional<std::int32_t> known = mode == 1 ? a : b;
         if (!known) return refuse(tr("Date %1 is no date: type it as YYYY-MM-DD.").arg(mode == 1 ? 1 : 2));
         if (!days || std::fabs(*days) > 3e6 || *days != std::floor(*days)) return refuse(tr("The days must be a whole number."));
-        const std::int32_t result = addDays(*known, static_cast<std::int64_t>(mode == 1 ? *days : -*days));
+        const auto moved = addDays(*known, static_cast<std::int64_t>(mode == 1 ? *days : -*days));
+        if (!moved) return refuse(tr("The date would leave 1000-01-01 to 9999-12-31."));
+        const std::int32_t result = *moved;
         const QString iso = QString::fromStdString(isoFromDays(result));
         (mode == 1 ? static_cast<QLineEdit*>(second_) : static_cast<QLineEdit*>(first_))->setText(iso);
         (mode == 1 ? b : a) = result;

@@ -9,6 +9,8 @@
 #include "CalController.h"
 #include "NumberField.h"
 #include "NumberText.h"
+#include "NpvProfileModel.h"
+#include "RateSearch.h"
 
 namespace cambist {
 
@@ -70,6 +72,19 @@ void CashFlowMeasuresSheet::recompute() {
     if (model_.follow(input_)) show();
 }
 
+QString CashFlowMeasuresSheet::irrText(const CashFlowMeasuresResult& r) {
+    if (r.irr.value) return tr("%1 %").arg(shownNumber(*r.irr.value));
+    if (input_.flows.empty()) return tr("no cash flows");
+    const QString lowest = shownNumber(kRateSearchLowest);
+    const QString highest = shownNumber(kRateSearchHighest);
+    if (r.npvRoots.empty()) return tr("the IRR key finds no rate between %1 and %2 %, and the NPV is zero at no rate from %3 to %4 %")
+                                       .arg(lowest, highest, shownNumber(NpvProfileInput{}.lowestRate), shownNumber(NpvProfileInput{}.highestRate));
+    QStringList roots;
+    for (const double root : r.npvRoots) roots << tr("%1 %").arg(shownNumber(root));
+    return tr("the IRR key's search from %1 to %2 % finds none, but the NPV is zero at %3 (see the NPV profile)")
+        .arg(lowest, highest, roots.join(QStringLiteral(", ")));
+}
+
 void CashFlowMeasuresSheet::show() {
     const CashFlowMeasuresResult& r = model_.result();
     intro_->setText(tr("The calculator's cash-flow list (rows: %1), discounted at I/Y %2 % a year to the earliest "
@@ -96,7 +111,7 @@ void CashFlowMeasuresSheet::show() {
         valueOr(r.nfv, tr("no cash flows")),
         paybackText(r.payback),
         paybackText(r.discountedPayback),
-        r.irr.value ? tr("%1 %").arg(shownNumber(*r.irr.value)) : tr("no rate between 0 and 100 %"),
+        irrText(r),
         r.mirr.value ? tr("%1 %").arg(shownNumber(*r.mirr.value))
                      : tr("needs an outlay and a return more than a period apart"),
     };

@@ -24,6 +24,7 @@ public:
 private:
     void recompute();
     void show();
+    QString irrText(const CashFlowMeasuresResult& result);
     struct Row {
         QString name;
         QLabel* value;

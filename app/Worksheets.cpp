@@ -399,10 +399,16 @@ void AmortizationSheet::showStatus() {
     const TvmRegisters& registers = registers_;
     const AmortizationSchedule& schedule = model_.schedule();
     const int periods = schedule.periods();
-    const int shownPeriods = periods > 0 ? schedule.shownPeriods() : 0;
+    const int shownPeriods = periods > 0 && !schedule.overflowPeriod() ? schedule.shownPeriods() : 0;
+    const bool overflows = schedule.overflowPeriod().has_value();
     if (periods == 0) {
         showValue(status_, tr("Amortization schedule"),
                   tr("N must be a whole number of periods from 1 to %1.").arg(AmortizationSchedule::kMaxPeriods));
+    } else if (overflows) {
+        showValue(status_, tr("Amortization schedule"),
+                  tr("No statement: in period %1 the balance grows past what a number can hold, because the "
+                     "payment does not cover the interest.")
+                      .arg(*schedule.overflowPeriod()));
     } else {
         const Amortization all = schedule.row(shownPeriods);
         QString text = tr("PV %1 repaid by %2 payments of %3 at %4 % per period; balance after the last: %5 "

@@ -1,5 +1,7 @@
 #include "KeyEvent.h"
 
+#include "RateSearch.h"
+
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -52,18 +54,23 @@ Phrase computed(const KeyEvent& e, const char* format, const char* failed, doubl
 }
 
 // Why a computation failed, as the screen reader says it after "- E -".
-const char* failureReason(CalController::Failure failure) {
+// The searched range of CPT I/Y and IRR, as the messages name it.
+std::vector<std::string> searchedRange() { return {formatFloat(kRateSearchLowest), formatFloat(kRateSearchHighest)}; }
+
+Phrase failureReason(CalController::Failure failure) {
     using F = CalController::Failure;
     switch (failure) {
-        case F::NoRate: return CAMBIST_TR("cambist::Speech", "no interest rate between 0 and 100 % balances the registers");
-        case F::NoPeriods: return CAMBIST_TR("cambist::Speech", "no number of periods balances the registers");
-        case F::NoPayment: return CAMBIST_TR("cambist::Speech", "no payment balances the registers");
-        case F::PaymentsPerYear: return CAMBIST_TR("cambist::Speech", "payments per year must be above 0");
+        case F::NoRate:
+            return said(CAMBIST_TR("cambist::Speech", "no interest rate between %1 and %2 % balances the registers"),
+                        searchedRange());
+        case F::NoPeriods: return said(CAMBIST_TR("cambist::Speech", "no number of periods balances the registers"));
+        case F::NoPayment: return said(CAMBIST_TR("cambist::Speech", "no payment balances the registers"));
+        case F::PaymentsPerYear: return said(CAMBIST_TR("cambist::Speech", "payments per year must be above 0"));
         case F::CompoundingsPerYear:
-            return CAMBIST_TR("cambist::Speech", "compoundings per year must be 0 for continuous, or above");
+            return said(CAMBIST_TR("cambist::Speech", "compoundings per year must be 0 for continuous, or above"));
         case F::None: break;
     }
-    return CAMBIST_TR("cambist::Speech", "no value");
+    return said(CAMBIST_TR("cambist::Speech", "no value"));
 }
 
 std::string settingNumber(double x) { return x == kContinuousCompounding ? "\u221E" : formatFloat(x); }
@@ -360,9 +367,10 @@ Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
         case Action::CalcIY:
             changes = spokenChanges(e);
             if (e.outcome == KeyEvent::Outcome::Failed && e.id() == Action::CalcIY && e.after.cashFlows) {
-                changes.push_back(said(CAMBIST_TR("cambist::Speech", "no rate between 0 and 100 % makes the NPV zero")));
+                changes.push_back(
+                    said(CAMBIST_TR("cambist::Speech", "no rate between %1 and %2 % makes the NPV zero"), searchedRange()));
             } else if (e.outcome == KeyEvent::Outcome::Failed) {
-                changes.push_back(said(failureReason(e.after.failure)));
+                changes.push_back(failureReason(e.after.failure));
             } else if (e.id() == Action::SetPY || e.id() == Action::SetCY) {
                 const TvmRegisters& r = e.after.registers;
                 changes.push_back(r.continuous()

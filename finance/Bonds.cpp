@@ -1,19 +1,21 @@
 #include "Bonds.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DayCounts.h"
+#include "RootSearch.h"
 
 namespace cambist {
 
-namespace {
-
-bool usable(const BondTerms& t) {
-    return t.settlement < t.redemption && (t.couponsPerYear == 1 || t.couponsPerYear == 2) &&
-           std::isfinite(t.couponPercent) && std::isfinite(t.redemptionValue);
+BondRefusal bondRefusal(const BondTerms& t) {
+    if (!std::isfinite(t.couponPercent) || !std::isfinite(t.redemptionValue)) return BondRefusal::NotFinite;
+    if (t.settlement >= t.redemption) return BondRefusal::SettlementLate;
+    if (t.couponPercent < 0) return BondRefusal::NegativeCoupon;
+    if (!(t.redemptionValue > 0)) return BondRefusal::NoRedemptionValue;
+    if (t.couponsPerYear != 1 && t.couponsPerYear != 2) return BondRefusal::CouponsPerYear;
+    return BondRefusal::None;
 }
-
-}  // namespace
 
 CouponDates couponDates(const BondTerms& t) {
     CouponDates dates{};
@@ -33,7 +35,7 @@ CouponDates couponDates(const BondTerms& t) {
 }
 
 std::optional<BondValue> bondValue(const BondTerms& t, double yieldPercent) {
-    if (!usable(t) || !std::isfinite(yieldPercent)) return std::nullopt;
+    if (bondRefusal(t) != BondRefusal::None || !std::isfinite(yieldPercent)) return std::nullopt;
     const CouponDates dates = couponDates(t);
     const int m = t.couponsPerYear;
     const double c = t.couponPercent / m;
@@ -45,8 +47,15 @@ std::optional<BondValue> bondValue(const BondTerms& t, double yieldPercent) {
         e = static_cast<double>(next - dates.previous);
         a = static_cast<double>(t.settlement - dates.previous);
     } else {
+        // The US rule, with a period that starts at the end of February
+        // counted from its 30th, so the days accrued never pass the 360/m
+        // of the period (the calculators' rule counts 182 of 180 there).
         e = 360.0 / m;
-        a = static_cast<double>(daysBetween(dates.previous, t.settlement, DayCount::Calculator360));
+        // Settled on a coupon date at the end of February, the count
+        // would give -1 or -2: nothing has accrued.
+        a = t.settlement == dates.previous
+                ? 0.0
+                : std::clamp(static_cast<double>(daysBetween(dates.previous, t.settlement, DayCount::Us360)), 0.0, e);
     }
     const double dsc = e - a;
     const double n = static_cast<double>(dates.next.size());
@@ -80,28 +89,17 @@ std::optional<BondValue> bondValue(const BondTerms& t, double yieldPercent) {
 }
 
 std::optional<double> bondYield(const BondTerms& t, double cleanPrice) {
-    if (!std::isfinite(cleanPrice)) return std::nullopt;
-    const auto priceAt = [&t](double yield) {
+    if (!std::isfinite(cleanPrice) || bondRefusal(t) != BondRefusal::None) return std::nullopt;
+    const auto excess = [&t, cleanPrice](double yield) {
         const auto value = bondValue(t, yield);
-        return value ? value->cleanPrice : std::nan("");
+        return value ? value->cleanPrice - cleanPrice : std::nan("");
     };
-    double lo = -99;
-    double hi = 10000;
-    double atLo = priceAt(lo);
-    const double atHi = priceAt(hi);
-    if (!(atLo >= cleanPrice && atHi <= cleanPrice)) return std::nullopt;
-    for (int step = 0; step < 200 && hi - lo > 1e-12; ++step) {
-        const double mid = (lo + hi) / 2;
-        const double at = priceAt(mid);
-        if (!std::isfinite(at)) return std::nullopt;
-        if (at > cleanPrice) {
-            lo = mid;
-            atLo = at;
-        } else {
-            hi = mid;
-        }
-    }
-    return (lo + hi) / 2;
+    const double atLowest = excess(kBondYieldLowest);
+    const double atHighest = excess(kBondYieldHighest);
+    if (atLowest == 0) return kBondYieldLowest;
+    if (atHighest == 0) return kBondYieldHighest;
+    if (!(atLowest > 0 && atHighest < 0)) return std::nullopt;
+    return bisectSignChange(excess, kBondYieldLowest, kBondYieldHighest);
 }
 
 }  // namespace cambist

@@ -36,12 +36,28 @@ struct BondValue {
     std::vector<CouponPayment> coupons;
 };
 
-// None when the settlement is not before the redemption, the coupons per
-// year are not 1 or 2, or the values are not finite.
+// Why terms describe no bond; None when they do.
+enum class BondRefusal : std::uint8_t {
+    None,
+    NotFinite,          // the coupon or the redemption value is not a number
+    SettlementLate,     // the settlement is not before the redemption
+    NegativeCoupon,
+    NoRedemptionValue,  // the redemption value is not above 0
+    CouponsPerYear,     // not 1 or 2
+};
+BondRefusal bondRefusal(const BondTerms& terms);
+
+// The yields the price is searched over, percent a year: below the lowest
+// the discounting has no meaning, above the highest no price is told apart.
+inline constexpr double kBondYieldLowest = -99;
+inline constexpr double kBondYieldHighest = 10000;
+
+// None when the terms are refused or the yield is not finite.
 std::optional<BondValue> bondValue(const BondTerms& terms, double yieldPercent);
 
-// The yield, in percent a year, at which the clean price is price, by
-// bisection of the decreasing price between -99 % and 10000 %.
+// The yield, in percent a year, at which the clean price is price: the
+// price falls as the yield rises, so one bisection of kBondYieldLowest to
+// kBondYieldHighest finds it. None when no yield there gives that price.
 std::optional<double> bondYield(const BondTerms& terms, double cleanPrice);
 
 // The coupon dates after settlement up to redemption, stepped back from it

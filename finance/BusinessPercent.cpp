@@ -38,6 +38,43 @@ std::optional<double> priceFromMargin(double cost, double margin) {
 
 std::optional<double> priceFromMarkup(double cost, double markup) { return finite(cost * (1 + markup / 100)); }
 
+std::optional<MarginValues> solveMargin(const MarginValues& v, MarginUnknown unknown, MarginGiven given) {
+    MarginValues out = v;
+    switch (unknown) {
+        case MarginUnknown::Cost: {
+            const auto cost = given == MarginGiven::Margin
+                                  ? finite(v.price * (1 - v.marginPercent / 100))
+                                  : (v.markupPercent != -100 ? finite(v.price / (1 + v.markupPercent / 100)) : std::nullopt);
+            if (!cost) return std::nullopt;
+            out.cost = *cost;
+            break;
+        }
+        case MarginUnknown::Price: {
+            const auto price = given == MarginGiven::Margin ? priceFromMargin(v.cost, v.marginPercent)
+                                                            : priceFromMarkup(v.cost, v.markupPercent);
+            if (!price) return std::nullopt;
+            out.price = *price;
+            break;
+        }
+        case MarginUnknown::Margin:
+            if (v.price == 0) return std::nullopt;
+            break;
+        case MarginUnknown::Markup:
+            if (v.cost == 0) return std::nullopt;
+            break;
+    }
+    const double nan = std::nan("");
+    out.marginPercent = out.price != 0 ? finite(marginPercent(out.cost, out.price)).value_or(nan) : nan;
+    out.markupPercent = out.cost != 0 ? finite(markupPercent(out.cost, out.price)).value_or(nan) : nan;
+    // The percentage given stays as typed: recomputed, it could differ in
+    // its last bit.
+    if (unknown == MarginUnknown::Cost || unknown == MarginUnknown::Price) {
+        if (given == MarginGiven::Margin) out.marginPercent = v.marginPercent;
+        else out.markupPercent = v.markupPercent;
+    }
+    return out;
+}
+
 std::optional<double> solveBreakeven(const Breakeven& v, BreakevenUnknown unknown) {
     const double unitMargin = v.price - v.variableCost;
     switch (unknown) {

@@ -32,9 +32,6 @@ bool lastOfFebruary(std::int32_t days) {
 
 std::int64_t count360(const Ymd& a, const Ymd& b) { return 360 * (b.y - a.y) + 30 * (b.m - a.m) + (b.d - a.d); }
 
-constexpr std::int32_t kFirstDay = -354285;   // 1000-01-01
-constexpr std::int32_t kLastDay = 2932896;    // 9999-12-31
-
 }  // namespace
 
 std::int64_t daysBetween(std::int32_t start, std::int32_t end, DayCount convention) {
@@ -97,8 +94,10 @@ double yearFraction360(std::int32_t start, std::int32_t end, DayCount convention
     return static_cast<double>(daysBetween(start, end, convention)) / 360;
 }
 
-std::int32_t addDays(std::int32_t start, std::int64_t days) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(start + days, kFirstDay, kLastDay));
+std::optional<std::int32_t> addDays(std::int32_t start, std::int64_t days) {
+    // Bounded before the sum, so no count of days can overflow it.
+    if (days < std::int64_t{kEarliestDay} - start || days > std::int64_t{kLatestDay} - start) return std::nullopt;
+    return static_cast<std::int32_t>(start + days);
 }
 
 bool isLastDayOfMonth(std::int32_t date) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace cambist {
 
@@ -28,9 +29,14 @@ double yearFractionActual365(std::int32_t start, std::int32_t end);
 double yearFractionActualActual(std::int32_t start, std::int32_t end);
 double yearFraction360(std::int32_t start, std::int32_t end, DayCount convention);
 
-// The date days after start (before, when days is negative), or the same
-// date clamped to 1000-01-01 … 9999-12-31 when it would leave that range.
-std::int32_t addDays(std::int32_t start, std::int64_t days);
+// The dates a day count handles: 1000-01-01 to 9999-12-31, as days since
+// 1970-01-01.
+inline constexpr std::int32_t kEarliestDay = -354285;
+inline constexpr std::int32_t kLatestDay = 2932896;
+
+// The date days after start (before, when days is negative); none when it
+// would leave kEarliestDay … kLatestDay.
+std::optional<std::int32_t> addDays(std::int32_t start, std::int64_t days);
 
 // Months added to a date with the end-of-month rule: a day past the new
 // month's end becomes its last day (Jan 31 + 1 month = Feb 28 or 29), and

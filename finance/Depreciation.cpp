@@ -7,31 +7,48 @@ namespace cambist {
 
 namespace {
 
-// Share of the depreciable amount that life-year j (1-based) carries under
-// sum of the years' digits: (L - j + 1) / S, S the sum of the weights, for
-// a whole or fractional life L.
-double sydShare(double life, int j) {
+// The sum of the sum-of-the-years'-digits weights L - j + 1 over the life
+// years j of a whole or fractional life L.
+double sydWeights(double life) {
     const int lifeYears = static_cast<int>(std::ceil(life));
     double sum = 0;
     for (int k = 1; k <= lifeYears; ++k) sum += std::max(0.0, life - k + 1);
-    return j >= 1 && j <= lifeYears ? std::max(0.0, life - j + 1) / sum : 0.0;
+    return sum;
+}
+
+bool declining(DepreciationMethod method) {
+    return method == DepreciationMethod::DecliningBalance || method == DepreciationMethod::DecliningToStraight;
 }
 
 }  // namespace
 
+DepreciationRefusal depreciationRefusal(const DepreciationInput& in) {
+    using R = DepreciationRefusal;
+    if (!std::isfinite(in.cost) || !std::isfinite(in.salvage) || !std::isfinite(in.life) ||
+        !std::isfinite(in.startMonth) || !std::isfinite(in.factor)) {
+        return R::NotFinite;
+    }
+    if (!(in.life > 0) || in.life > kMaxDepreciationLife) return R::Life;
+    if (!(in.startMonth >= 1 && in.startMonth < 13)) return R::StartMonth;
+    if (in.cost < 0) return R::NegativeCost;
+    if (in.salvage < 0) return R::NegativeSalvage;
+    if (in.salvage > in.cost) return R::SalvageAboveCost;
+    if (declining(in.method) && !(in.factor > 0)) return R::Factor;
+    return R::None;
+}
+
 std::vector<DepreciationYear> depreciationSchedule(const DepreciationInput& in) {
     std::vector<DepreciationYear> years;
-    if (!(in.life > 0) || !(in.startMonth >= 1 && in.startMonth < 13) || !std::isfinite(in.cost) ||
-        !std::isfinite(in.salvage) || !std::isfinite(in.factor) || in.life > 1000) {
-        return years;
-    }
+    if (depreciationRefusal(in) != DepreciationRefusal::None) return years;
     const double depreciable = in.cost - in.salvage;
+    const double weights = in.method == DepreciationMethod::SumOfYearsDigits ? sydWeights(in.life) : 0;
     const double first = (13 - in.startMonth) / 12;  // share of the first calendar year
     // Calendar years the life spans: the first partial one and what follows.
     const int count = static_cast<int>(std::ceil(in.life - first - 1e-12)) + 1;
     double book = in.cost;
     const double rate = in.factor / 100 / in.life;
     bool straight = false;
+    years.reserve(static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {
         double dep = 0;
         // The part of the life this calendar year covers: [from, to) in years.
@@ -41,11 +58,15 @@ std::vector<DepreciationYear> depreciationSchedule(const DepreciationInput& in) 
         switch (in.method) {
             case DepreciationMethod::StraightLine: dep = depreciable * share / in.life; break;
             case DepreciationMethod::SumOfYearsDigits: {
-                // Each life-year's share, in the part of it this year holds.
-                for (int j = 1; j <= static_cast<int>(std::ceil(in.life)); ++j) {
+                // Each life-year's share, (L - j + 1) / weights, in the part
+                // of it this calendar year holds: two life-years at most.
+                const int lastLifeYear = static_cast<int>(std::ceil(in.life));
+                for (int j = std::max(1, static_cast<int>(std::floor(from)) + 1);
+                     j <= std::min(lastLifeYear, static_cast<int>(std::ceil(to))); ++j) {
                     const double overlap = std::max(0.0, std::min(to, double(j)) - std::max(from, double(j - 1)));
                     const double length = std::min(double(j), in.life) - (j - 1);
-                    if (overlap > 0 && length > 0) dep += depreciable * sydShare(in.life, j) * overlap / length;
+                    const double weight = std::max(0.0, in.life - j + 1) / weights;
+                    if (overlap > 0 && length > 0) dep += depreciable * weight * overlap / length;
                 }
                 break;
             }

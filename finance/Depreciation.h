@@ -31,8 +31,24 @@ struct DepreciationYear {
     double depreciable;       // remaining depreciable value: book - salvage
 };
 
-// Empty when the input cannot be depreciated (life not above 0, a start
-// month outside 1 to 13, or values that are not finite).
+// The longest life a schedule is made for, in years.
+inline constexpr double kMaxDepreciationLife = 10000;
+
+// Why an input cannot be depreciated; None when it can.
+enum class DepreciationRefusal : std::uint8_t {
+    None,
+    NotFinite,          // a value is not a number
+    Life,               // the life is not above 0 or above kMaxDepreciationLife
+    StartMonth,         // the starting month is not from 1 to below 13
+    NegativeCost,       // the cost is below 0
+    NegativeSalvage,    // the salvage value is below 0
+    SalvageAboveCost,   // more would be left than was paid
+    Factor,             // a declining balance's factor is not above 0
+};
+DepreciationRefusal depreciationRefusal(const DepreciationInput& input);
+
+// One row per calendar year, the first partial; empty when the input is
+// refused.
 std::vector<DepreciationYear> depreciationSchedule(const DepreciationInput& input);
 
 }  // namespace cambist

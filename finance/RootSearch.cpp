@@ -9,9 +9,9 @@ namespace {
 
 int signOf(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
-// Bisection of [lo, hi], whose ends' values have strictly opposite signs,
-// down to adjacent doubles.
-double bisect(const std::function<double(double)>& f, double lo, double hi) {
+}  // namespace
+
+double bisectSignChange(const std::function<double(double)>& f, double lo, double hi) {
     const int atLo = signOf(f(lo));
     for (int step = 0; step < 2100; ++step) {
         const double mid = lo + (hi - lo) * 0.5;
@@ -27,6 +27,8 @@ double bisect(const std::function<double(double)>& f, double lo, double hi) {
     }
     return lo + (hi - lo) * 0.5;
 }
+
+namespace {
 
 // The extreme of f inside [lo, hi] by golden-section search: a minimum
 // when towards is -1, a maximum when +1.
@@ -63,7 +65,7 @@ std::vector<double> zerosOfSamples(const std::function<double(double)>& f, const
                 const double beside = xs[k] + (xs[neighbour] - xs[k]) * 1e-6;
                 const int near = signOf(f(beside));
                 if (near != 0 && signOf(values[neighbour]) == -near) {
-                    zeros.push_back(neighbour < k ? bisect(f, xs[neighbour], beside) : bisect(f, beside, xs[neighbour]));
+                    zeros.push_back(neighbour < k ? bisectSignChange(f, xs[neighbour], beside) : bisectSignChange(f, beside, xs[neighbour]));
                 }
             }
             continue;
@@ -71,7 +73,7 @@ std::vector<double> zerosOfSamples(const std::function<double(double)>& f, const
         const int here = signOf(values[k]);
         if (k + 1 >= count || !finite(k + 1) || zeroAt(k + 1)) continue;
         if (signOf(values[k + 1]) == -here) {
-            zeros.push_back(bisect(f, xs[k], xs[k + 1]));
+            zeros.push_back(bisectSignChange(f, xs[k], xs[k + 1]));
             continue;
         }
         // A turn towards zero at k: two zeros may hide between k - 1 and k + 1.
@@ -85,8 +87,8 @@ std::vector<double> zerosOfSamples(const std::function<double(double)>& f, const
         if (atExtreme == 0) {
             zeros.push_back(x);  // a double zero, touched
         } else if (signOf(atExtreme) == -here) {
-            zeros.push_back(bisect(f, xs[k - 1], x));
-            zeros.push_back(bisect(f, x, xs[k + 1]));
+            zeros.push_back(bisectSignChange(f, xs[k - 1], x));
+            zeros.push_back(bisectSignChange(f, x, xs[k + 1]));
         }
     }
     std::sort(zeros.begin(), zeros.end());

@@ -9,6 +9,11 @@
 
 namespace cambist {
 
+// The zero of f in [lo, hi], whose ends' values have strictly opposite
+// signs, by bisection down to adjacent doubles: the one bisection that the
+// searches over a sampled range, the bond yield and the profiles share.
+double bisectSignChange(const std::function<double(double)>& f, double lo, double hi);
+
 // xs rising, values[k] = f(xs[k]) (NaN where f has no value). The zeros, rising,
 // each to adjacent doubles. isZero(k) may count a sample as a zero that is
 // not exactly 0 (a value within rounding of it).

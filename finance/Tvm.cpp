@@ -56,6 +56,17 @@ double plainFV(const TvmRegisters& reg, double i, double pmt) {
 
 double timedPayment(const TvmRegisters& reg, double i) { return reg.inAdvance() ? reg.pmt * (1 + i) : reg.pmt; }
 
+// Whether a payment or an FV that is not zero discounts to exactly zero at
+// i: a value that underflowed there balances nothing, however zero it looks.
+bool termsVanish(const TvmRegisters& reg, Extended i) {
+    if (i == 0 || !loggable(i)) return false;
+    const Factors f = factors(reg.n, i, reg.inAdvance());
+    return (reg.pmt != 0 && static_cast<double>(times(reg.pmt * f.timing, f.annuity)) == 0) ||
+           (reg.fv != 0 && static_cast<double>(times(reg.fv, f.discount)) == 0);
+}
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
 }  // namespace
 
 double solvePV(const TvmRegisters& reg) {
@@ -89,9 +100,11 @@ std::optional<double> solveIY(const TvmRegisters& reg) {
     };
     TvmRegisters at = reg;
     return bisectKeyRange(
-        [&at](double iy) {
+        [&at, pv](double iy) {
             at.iy = iy;
-            return solvePV(at);
+            const double value = solvePV(at);
+            // Equal to a PV of 0 only because the terms underflowed: no balance.
+            return value == 0 && pv == 0 && termsVanish(at, extendedPeriodicRate(at)) ? kNoValue : value;
         },
         pv, crosses);
 }
@@ -149,7 +162,10 @@ namespace {
 // The balance as a function of x = log(1 + i), so that the whole range of
 // rates above -100 % is one line with no end but its own.
 double balanceAtLog(const TvmRegisters& reg, double x) {
-    return x == 0 ? tvmBalance(reg, 0).value : tvmBalance(reg, std::expm1(x)).value;
+    if (x == 0) return tvmBalance(reg, 0).value;
+    const double i = std::expm1(x);
+    const double value = tvmBalance(reg, i).value;
+    return value == 0 && termsVanish(reg, i) ? kNoValue : value;
 }
 
 }  // namespace

@@ -1,21 +1,18 @@
 // NFV, payback, discounted payback and MIRR against published examples.
 #include <gtest/gtest.h>
 
+#include "CashFlowLists.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "CashFlowMeasures.h"
+#include "CashFlowMeasuresModel.h"
 #include "CashFlows.h"
 
 namespace cambist {
 namespace {
-
-std::vector<CashFlowEntry> flows(std::initializer_list<std::pair<std::int32_t, double>> rows) {
-    std::vector<CashFlowEntry> list;
-    for (const auto& [year, amount] : rows) list.push_back(CashFlowEntry::withYear(year, amount));
-    return list;
-}
 
 double cents(double x) { return std::round(x * 100) / 100; }
 
@@ -94,6 +91,21 @@ TEST(CashFlowMeasures, PaybackOutcomesAndTheWarning) {
     // Calendar years, two rows in one year: the same as periods 0, 1, 2.
     EXPECT_NEAR(payback(flows({{2024, -50}, {2024, -50}, {2025, 60}, {2026, 60}})).periods, 1 + 40.0 / 60, 1e-12);
     EXPECT_FALSE(modifiedInternalRate(flows({{0, 100}, {1, 50}}), 10, 10).has_value()) << "no negative flow";
+}
+
+TEST(CashFlowMeasuresModel, ListsTheRootsTheIrrKeyCannotFind) {
+    // NPV -2 at 0 % and -18 at 100 %: the key's bisection has no bracket,
+    // yet the NPV is zero at 10 % and 20 %.
+    CashFlowMeasuresModel model;
+    model.follow({flows({{0, -100}, {1, 230}, {2, -132}}), 8, std::nullopt});
+    EXPECT_FALSE(model.result().irr.value.has_value());
+    ASSERT_EQ(model.result().npvRoots.size(), 2u);
+    EXPECT_NEAR(model.result().npvRoots[0], 10, 1e-9);
+    EXPECT_NEAR(model.result().npvRoots[1], 20, 1e-9);
+    // Where the key finds its rate, the roots are not searched.
+    model.follow({flows({{0, -100}, {1, 110}}), 8, std::nullopt});
+    EXPECT_NEAR(*model.result().irr.value, 10, 1e-9);
+    EXPECT_TRUE(model.result().npvRoots.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DatedCashFlows.h"
+#include "DatedCashFlowsModel.h"
 #include "Dates.h"
 
 namespace cambist {
@@ -73,6 +74,21 @@ TEST(DatedCashFlows, NoRateWithoutBothSignsAndEveryRootWhenThereAreSeveral) {
     ASSERT_EQ(closeRates.size(), 2u);
     EXPECT_NEAR(closeRates[0], 3.1, 1e-8);
     EXPECT_NEAR(closeRates[1], 3.3, 1e-8);
+}
+
+TEST(DatedCashFlowsModel, NoValueWhereNoneExists) {
+    const auto list = dated({{"2024-01-01", -1000}, {"2025-01-01", 1100}});
+    for (const double rate : {-100.0, -150.0, -1e300, std::nan("")}) {
+        SCOPED_TRACE(rate);
+        EXPECT_FALSE(computeDated(list, rate).xnpv.has_value());
+    }
+    EXPECT_NEAR(*computeDated(list, -99.9).xnpv, -1000 + 1100 / std::pow(0.001, 366.0 / 365), 1e-6 * 1e6);
+    // Every row on one date: XNPV is the sum at every rate, so no rate is a root.
+    const DatedResult oneDate = computeDated(dated({{"2024-01-01", -1000}, {"2024-01-01", 1100}}), 10);
+    EXPECT_TRUE(oneDate.oneDate);
+    EXPECT_FALSE(oneDate.xirr.has_value());
+    EXPECT_TRUE(oneDate.rates.empty());
+    EXPECT_EQ(*oneDate.xnpv, 100);
 }
 
 // From tools/xnpv-reference.py, run once: random lists, XNPV at a rate and

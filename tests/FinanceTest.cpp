@@ -1,6 +1,8 @@
 // Time value of money, the cash-flow list, NPV and IRR.
 #include <gtest/gtest.h>
 
+#include "CashFlowLists.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -72,12 +74,6 @@ TEST(TimeValueSolvers, RateSearchFailures) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(solveIY({.n = c.n, .pv = c.pv, .pmt = c.pmt, .fv = c.fv}).has_value());
     }
-}
-
-std::vector<CashFlowEntry> flows(std::initializer_list<std::pair<std::int32_t, double>> rows) {
-    std::vector<CashFlowEntry> list;
-    for (const auto& [year, amount] : rows) list.push_back(CashFlowEntry::withYear(year, amount));
-    return list;
 }
 
 TEST(CashFlowSolvers, NetPresentValueAndInternalRateOfReturn) {

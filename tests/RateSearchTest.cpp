@@ -3,6 +3,8 @@
 // and internal rates of return of lists at calendar and far negative years.
 #include <gtest/gtest.h>
 
+#include "CashFlowLists.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -72,12 +74,6 @@ std::optional<double> referenceIyForIrrStack(std::span<const CashFlowEntry> flow
         return ::testing::AssertionFailure() << std::hexfloat << *got << " against " << *want;
     }
     return ::testing::AssertionSuccess();
-}
-
-std::vector<CashFlowEntry> flows(std::initializer_list<std::pair<std::int32_t, double>> rows) {
-    std::vector<CashFlowEntry> list;
-    for (const auto& [year, amount] : rows) list.push_back(CashFlowEntry::withYear(year, amount));
-    return list;
 }
 
 std::vector<CashFlowEntry> shifted(std::span<const CashFlowEntry> list, std::int32_t by) {
@@ -182,6 +178,11 @@ TEST(RateSearch, AZeroFromVanishedTermsIsNoRoot) {
     const auto rate = internalRate(flows({{0, -1}, {5000, 5}}));
     ASSERT_TRUE(rate.has_value());
     EXPECT_NEAR(*rate, (std::pow(5.0, 1.0 / 5000) - 1) * 100, 1e-9);
+    // CPT I/Y: a future value that every rate past a few percent discounts
+    // to nothing balances a PV of 0 only by underflow.
+    EXPECT_FALSE(solveIY({.n = 2000, .iy = 0, .pv = 0, .pmt = 0, .fv = 1000}).has_value());
+    EXPECT_FALSE(solveIY({.n = 2000, .iy = 0, .pv = 0, .pmt = 1, .fv = 0}).has_value());
+    EXPECT_NEAR(*solveIY({.n = 2000, .iy = 0, .pv = -1, .pmt = 0, .fv = 1000}), (std::pow(1000.0, 1.0 / 2000) - 1) * 100, 1e-9);
     // The definition of NPV is untouched: discounted to year 0.
     EXPECT_EQ(netPresentValue(flows({{2024, 1000}}), 50), 0);
 }

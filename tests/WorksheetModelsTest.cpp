@@ -2,24 +2,21 @@
 // gives for having no answer.
 #include <gtest/gtest.h>
 
+#include "CashFlowLists.h"
+
 #include <cmath>
 #include <vector>
 
 #include "AmortizationSchedule.h"
 #include "NpvProfileModel.h"
 #include "NumberText.h"
+#include "Tvm.h"
 #include "TvmSolverModel.h"
 
 namespace cambist {
 namespace {
 
 using Failure = SolvedRegister::Failure;
-
-std::vector<CashFlowEntry> flows(std::initializer_list<std::pair<std::int32_t, double>> rows) {
-    std::vector<CashFlowEntry> list;
-    for (const auto& [year, amount] : rows) list.push_back(CashFlowEntry::withYear(year, amount));
-    return list;
-}
 
 TEST(TvmSolverModel, EachRegisterOrWhyItHasNone) {
     struct Case {
@@ -83,17 +80,38 @@ TEST(TvmSolverModel, FindsEveryRateOverTheWholeDomain) {
     }
 }
 
-TEST(TvmSolverModel, RegistersThatBalanceAsTypedShowNoResidue) {
-    // The payment Use types is rounded to twelve digits; once stored, PV
-    // solved from it would differ from 200000 in the sixth decimal.
+TEST(TvmSolverModel, RegistersThatBalanceToTheShownDigitsShowNoResidue) {
+    // The payment as computed: every register balances the others to the
+    // six decimals shown, and each row shows it as stored.
+    const TvmRegisters loan{.n = 360, .iy = 0.5, .pv = 200000, .pmt = 0, .fv = 0};
     TvmSolverModel model;
-    model.follow({.n = 360, .iy = 0.5, .pv = 200000, .pmt = -1199.10105031, .fv = 0});
+    model.follow({.n = 360, .iy = 0.5, .pv = 200000, .pmt = *solvePMT(loan), .fv = 0});
     EXPECT_TRUE(model.balanced());
     EXPECT_EQ(formatFloat(*model.solved(TvmRegister::PV).value), "200000");
-    EXPECT_EQ(model.solved(TvmRegister::PMT).typed, "-1199.10105031");
-    model.follow({.n = 360, .iy = 0.5, .pv = 200000, .pmt = -1199, .fv = 0});
+    EXPECT_EQ(model.solved(TvmRegister::IY).typed, "0.5");
+    // The payment Use types, rounded to twelve digits, balances a PV that
+    // differs from 200000 in the sixth decimal: that row shows it.
+    model.follow({.n = 360, .iy = 0.5, .pv = 200000, .pmt = -1199.10105031, .fv = 0});
     EXPECT_FALSE(model.balanced());
-    EXPECT_NE(formatFloat(*model.solved(TvmRegister::PV).value), "200000");
+    EXPECT_EQ(formatFloat(*model.solved(TvmRegister::PV).value), "200000.000001");
+    EXPECT_EQ(model.solved(TvmRegister::PMT).typed, "-1199.10105031");
+}
+
+TEST(TvmSolverModel, AStoredValueStandsOnlyWhereItShowsAsTheBalancingOne) {
+    // The typed FV is 0.002 off the balancing 265578608.547984: the row
+    // shows the balancing value, and the other rows, which balance to
+    // their six decimals, keep theirs.
+    TvmSolverModel model;
+    model.follow({.n = 289, .iy = 2.922, .pv = -18768.9, .pmt = -1335.54, .fv = 265578608.55});
+    EXPECT_FALSE(model.balanced());
+    EXPECT_EQ(formatFloat(*model.solved(TvmRegister::FV).value), "265578608.547984");
+    EXPECT_EQ(model.solved(TvmRegister::FV).typed, "265578608.548");
+    // No rate balances a future value that every rate discounts to
+    // nothing: the samples that underflowed to zero are no roots.
+    model.follow({.n = 2000, .iy = 0, .pv = 0, .pmt = 0, .fv = 1000});
+    EXPECT_EQ(model.solved(TvmRegister::IY).failure, Failure::NoRate);
+    EXPECT_TRUE(model.solved(TvmRegister::IY).typed.empty());
+    EXPECT_FALSE(model.otherRate().has_value());
 }
 
 TEST(TvmSolverModel, SolvesAgainOnlyWhenTheRegistersChange) {
@@ -191,6 +209,21 @@ TEST(AmortizationSchedule, ExtraPaymentsShortenTheLoanAndSayWhatTheySave) {
     EXPECT_EQ(schedule.row(schedule.shownPeriods() - 1).balance, 0);
     EXPECT_GT(schedule.row(schedule.shownPeriods() - 1).payment, -1399.10) << "the last pays only what is left";
     EXPECT_TRUE(schedule.isTotalsRow(schedule.shownPeriods()));
+}
+
+TEST(AmortizationSchedule, AStatementThatOverflowsShowsNoRows) {
+    // A payment below the interest: the balance doubles each period and
+    // passes the doubles' range long before period 2000.
+    AmortizationSchedule schedule;
+    schedule.follow({.n = 2000, .iy = 100, .pv = 1000, .pmt = -1});
+    EXPECT_FALSE(schedule.overflowPeriod().has_value()) << "the exact schedule is computed in closed form";
+    schedule.setOptions({.roundToCents = true});
+    ASSERT_TRUE(schedule.overflowPeriod().has_value());
+    EXPECT_GT(*schedule.overflowPeriod(), 1000);
+    EXPECT_EQ(schedule.rowCount(), 0);
+    EXPECT_FALSE(schedule.range(1, 1).has_value());
+    schedule.setOptions({});
+    EXPECT_FALSE(schedule.overflowPeriod().has_value());
 }
 
 TEST(AmortizationSchedule, NoScheduleForPeriodsItCannotShow) {

@@ -4,6 +4,8 @@
 // loan, and the roots of an NPV profile.
 #include <gtest/gtest.h>
 
+#include "CashFlowLists.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -17,12 +19,6 @@
 
 namespace cambist {
 namespace {
-
-std::vector<CashFlowEntry> flows(std::initializer_list<std::pair<std::int32_t, double>> rows) {
-    std::vector<CashFlowEntry> list;
-    for (const auto& [year, amount] : rows) list.push_back(CashFlowEntry::withYear(year, amount));
-    return list;
-}
 
 TEST(WorksheetSolvers, PaymentAgainstQalc) {
     struct Case { double pv, n, fv, iy; const char* qalc; };

@@ -24,9 +24,18 @@ ROWS = [
     ('bond', '"2024-02-15"', '"2034-11-15"', 0.05, 0.045, 100, 2, 1),
     ('bond', '"2026-12-12"', '"2029-06-30"', 0.03, 0.07, 100, 1, 1),
     ('bond', '"2023-03-01"', '"2027-09-15"', 0.065, 0.05, 100, 2, 0),
+    # month-end redemptions under 30/360 US: the end-of-month coupon dates,
+    # and a period that starts on the last day of February
+    ('bond', '"2024-05-15"', '"2031-02-28"', 0.05, 0.055, 100, 2, 0),
+    ('bond', '"2023-08-30"', '"2025-08-31"', 0.07, 0.06, 100, 2, 0),
+    ('bond', '"2024-03-10"', '"2030-02-28"', 0.04, 0.045, 100, 1, 0),
     # depreciation: cost, salvage, life
     ('dep', 10000, 500, 5),
     ('dep', 24000, 3000, 8),
+    # declining balance over a first half year, then whole years: VDB over
+    # periods 0-0.5, 0.5-1.5, 1.5-2.5 (factor 2, no switch); DDB of a long life
+    ('vdbmid', 10000, 500, 5),
+    ('ddb', 2400, 300, 3650, 1),
     # dated flows: XNPV at a rate and XIRR
     ('dated', 9, [('2008-01-01', -10000), ('2008-03-01', 2750), ('2008-10-30', 4250), ('2009-02-15', 3250), ('2009-04-01', 2750)]),
     ('dated', -2.638, [('2001-12-09', -78706.22), ('2007-09-05', 8059.94), ('2005-11-01', 39873.0)]),
@@ -58,6 +67,11 @@ def formulas(row):
     if kind == 'mirr':
         finance, reinvest, flows = row[1], row[2], row[3]
         return [f'=MIRR({{{";".join(str(v) for v in flows)}}};{finance};{reinvest})']
+    if kind == 'vdbmid':
+        cost, salvage, life = row[1:]
+        return [f'=VDB({cost};{salvage};{life};{a};{b};2;1)' for a, b in ((0, 0.5), (0.5, 1.5), (1.5, 2.5))]
+    if kind == 'ddb':
+        return [f'=DDB({row[1]};{row[2]};{row[3]};{row[4]})']
     cost, salvage, life = row[1:]
     out = [f'=SLN({cost};{salvage};{life})']
     out += [f'=SYD({cost};{salvage};{life};{p})' for p in range(1, life + 1)]

@@ -1,5 +1,6 @@
 #include "AmortizationSchedule.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cambist {
@@ -34,8 +35,17 @@ bool AmortizationSchedule::setOptions(const StatementOptions& options) {
 void AmortizationSchedule::rebuild() {
     statement_.clear();
     savings_.reset();
+    overflow_.reset();
     if (periods_ == 0 || options_.exact()) return;
     statement_ = statement(registers_, periods_, options_);
+    const auto broken = std::find_if(statement_.begin(), statement_.end(), [](const Amortization& a) {
+        return !std::isfinite(a.payment) || !std::isfinite(a.interest) || !std::isfinite(a.principal) ||
+               !std::isfinite(a.balance);
+    });
+    if (broken != statement_.end()) {
+        overflow_ = static_cast<int>(broken - statement_.begin()) + 1;
+        return;
+    }
     if (options_.hasExtras()) {
         StatementOptions plain = options_;
         plain.extraPerPeriod = 0;
@@ -57,7 +67,7 @@ Amortization AmortizationSchedule::row(int row) const {
 }
 
 std::optional<Amortization> AmortizationSchedule::range(int first, int last) const {
-    if (periods_ == 0 || first < 1 || last < first || last > shownPeriods()) return std::nullopt;
+    if (periods_ == 0 || overflow_ || first < 1 || last < first || last > shownPeriods()) return std::nullopt;
     if (statement_.empty()) return amortize(registers_, first, last);
     Amortization sum{0, 0, 0, statement_[static_cast<std::size_t>(last - 1)].balance};
     for (int k = first; k <= last; ++k) {

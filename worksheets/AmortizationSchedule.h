@@ -30,9 +30,13 @@ public:
     // The periods shown: those of N, or fewer when extra payments repay
     // the loan sooner.
     int shownPeriods() const;
-    // The periods and the totals row.
-    int rowCount() const { return periods_ == 0 ? 0 : shownPeriods() + 1; }
+    // The periods and the totals row; none when the statement overflows.
+    int rowCount() const { return periods_ == 0 || overflow_ ? 0 : shownPeriods() + 1; }
     bool isTotalsRow(int row) const { return periods_ > 0 && row == shownPeriods(); }
+    // The first period of a statement whose amounts pass what a double
+    // holds (a payment below the interest, over many periods): then it
+    // shows no rows at all rather than infinities.
+    std::optional<int> overflowPeriod() const { return overflow_; }
 
     // Row row (0 for period 1): that period, or for the totals row every
     // period, whose balance is the one after the last.
@@ -56,6 +60,7 @@ private:
     int periods_ = 0;
     std::vector<Amortization> statement_;  // empty for the exact schedule
     std::optional<Savings> savings_;
+    std::optional<int> overflow_;
 };
 
 }  // namespace cambist

@@ -41,6 +41,11 @@ bool CashFlowMeasuresModel::follow(const CashFlowMeasuresInput& input) {
     result_.payback = payback(list);
     result_.discountedPayback = payback(list, input.iy);
     result_.irr = measured(internalRate(list));
+    if (!result_.irr.value) {
+        NpvProfileInput profile;
+        profile.flows = list;
+        result_.npvRoots = computeNpvProfile(profile).profile.roots;
+    }
     result_.mirr = measured(modifiedInternalRate(list, input.iy, result_.reinvestIy));
     return true;
 }

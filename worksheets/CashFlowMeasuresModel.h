@@ -30,6 +30,9 @@ struct CashFlowMeasuresResult {
     Payback payback;
     Payback discountedPayback;
     MeasuredValue irr;   // the IRR key's answer
+    // Where the IRR key finds nothing: every rate of the NPV profile's
+    // default range where the NPV is zero, as that sheet lists them.
+    std::vector<double> npvRoots;
     MeasuredValue mirr;
     double reinvestIy = 0;
 };

@@ -78,14 +78,20 @@ std::string datedRowsText(const std::vector<DatedFlow>& rows, std::string_view d
     return text;
 }
 
+bool discountableRate(double ratePercent) { return ratePercent > -100 && std::isfinite(ratePercent); }
+
 DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate) {
     DatedResult result;
     if (rows.empty()) return result;
-    result.xnpv = datedNetPresentValue(rows, rate);
+    if (discountableRate(rate)) result.xnpv = datedNetPresentValue(rows, rate);
     result.bothSigns = std::any_of(rows.begin(), rows.end(), [](const DatedFlow& f) { return f.amount > 0; }) &&
                        std::any_of(rows.begin(), rows.end(), [](const DatedFlow& f) { return f.amount < 0; });
-    result.rates = datedInternalRates(rows);
-    result.xirr = datedInternalRate(rows);
+    result.oneDate = std::all_of(rows.begin(), rows.end(), [&rows](const DatedFlow& f) { return f.day == rows.front().day; });
+    // On one date XNPV is the plain sum at every rate: no rate is its root.
+    if (!result.oneDate) {
+        result.rates = datedInternalRates(rows);
+        result.xirr = datedInternalRate(rows);
+    }
     for (const double sample : {-50.0, -20.0, 0.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0}) {
         result.sampleRates.push_back(sample);
         result.sampleValues.push_back(datedNetPresentValue(rows, sample));

@@ -40,13 +40,17 @@ std::string datedRowsText(const std::vector<DatedFlow>& rows, std::string_view d
                           std::string_view amountHeader, char decimal);
 
 struct DatedResult {
-    double xnpv = 0;
+    std::optional<double> xnpv;   // none at a rate at or below -100 %, where no discount factor exists
     std::optional<double> xirr;   // the spreadsheets' answer: nearest 10 %
     std::vector<double> rates;    // every rate where XNPV is zero
     std::vector<double> sampleRates;
     std::vector<double> sampleValues;
     bool bothSigns = false;
+    bool oneDate = false;         // every row on one date: no rate changes XNPV
 };
+
+// A rate XNPV can discount at: above -100 % a year and finite.
+bool discountableRate(double ratePercent);
 
 DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate);
 

@@ -13,9 +13,7 @@ namespace cambist {
 
 namespace {
 
-// Twelve typed digits round a value by up to 5e-12 of itself: registers
-// that balance within this share of their terms balance as typed.
-constexpr double kTypedBalance = 1e-11;
+bool sameShownValue(double a, double b) { return std::isfinite(a) && std::isfinite(b) && formatFloat(a) == formatFloat(b); }
 
 SolvedRegister solution(std::optional<double> value, SolvedRegister::Failure failure) {
     SolvedRegister row;
@@ -43,27 +41,32 @@ bool TvmSolverModel::follow(const TvmRegisters& r) {
     if (registers_ == r) return false;
     registers_ = r;
     using F = SolvedRegister::Failure;
-    const TvmBalance balance = tvmBalance(r, periodicRate(r));
-    balanced_ = std::isfinite(balance.value) && balance.scale > 0 &&
-                std::fabs(balance.value) <= kTypedBalance * balance.scale;
     std::vector<double> rates = balancingRates(r);
-    if (balanced_) {
-        // The stored I/Y is one of the rates; list it first.
-        for (double& rate : rates) {
-            if (std::fabs(rate - r.iy) <= 1e-9 * std::max(1.0, std::fabs(r.iy))) rate = r.iy;
+    // A rate that reads as the stored I/Y at the six decimals shown is the
+    // stored I/Y; list it first.
+    for (double& rate : rates) {
+        if (sameShownValue(rate, r.iy)) rate = r.iy;
+    }
+    std::stable_partition(rates.begin(), rates.end(), [&r](double rate) { return rate == r.iy; });
+    rows_ = {
+        periods(r),
+        solution(rates.empty() ? std::nullopt : std::optional<double>(rates.front()), F::NoRate),
+        solution(solvePV(r), F::NoSolution),
+        solution(solvePMT(r), F::NoSolution),
+        solution(solveFV(r), F::NoSolution),
+    };
+    // A register whose balancing value shows as the stored one is shown
+    // and typed as stored, with no residue of the rounding of the others;
+    // one that differs in a shown digit is not.
+    const std::array<double, kTvmRegisterCount> stored = {r.n, r.iy, r.pv, r.pmt, r.fv};
+    balanced_ = true;
+    for (std::size_t k = 0; k < kTvmRegisterCount; ++k) {
+        SolvedRegister& row = rows_[k];
+        if (row.value && row.failure == F::None && sameShownValue(*row.value, stored[k])) {
+            row = solution(stored[k], F::NoSolution);
+        } else {
+            balanced_ = false;
         }
-        std::stable_partition(rates.begin(), rates.end(), [&r](double rate) { return rate == r.iy; });
-        rows_ = {solution(r.n, F::NoSolution), solution(r.iy, F::NoRate), solution(r.pv, F::NoSolution),
-                 solution(r.pmt, F::NoSolution), solution(r.fv, F::NoSolution)};
-        if (r.n < 0) rows_[0] = periods(r);
-    } else {
-        rows_ = {
-            periods(r),
-            solution(rates.empty() ? std::nullopt : std::optional<double>(rates.front()), F::NoRate),
-            solution(solvePV(r), F::NoSolution),
-            solution(solvePMT(r), F::NoSolution),
-            solution(solveFV(r), F::NoSolution),
-        };
     }
     otherRate_.reset();
     if (rates.size() > 1) otherRate_ = solution(rates[1], F::NoRate);

@@ -46,9 +46,10 @@ public:
     const SolvedRegister& solved(TvmRegister which) const { return rows_[static_cast<std::size_t>(which)]; }
     // A second rate that balances too, when there is one (two at most).
     const std::optional<SolvedRegister>& otherRate() const { return otherRate_; }
-    // Whether the registers already balance, to the digits a key types:
-    // then each row shows the register as it is stored, with no residue of
-    // the rounding of the others.
+    // Whether every register balances the others to the six decimals
+    // shown: a row whose balancing value shows as the stored one shows
+    // the register as stored, with no residue of the rounding of the
+    // others.
     bool balanced() const { return balanced_; }
     RateReading rateReading() const;
 
