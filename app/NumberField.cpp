@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "FormKit.h"
 #include "NumberText.h"
 
 namespace cambist {
@@ -31,11 +32,21 @@ NumberField::NumberField(const QString& accessibleName, QWidget* parent) : QLine
     setAccessibleName(accessibleName);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
+    selectTextOnFocus(this);
 }
 
 void NumberField::showValue(double x) {
     const QSignalBlocker blocker(this);
     setText(std::isfinite(x) ? writtenNumber(x) : QString());
+}
+
+void NumberField::showValue(std::optional<double> x) {
+    if (x) {
+        showValue(*x);
+    } else {
+        const QSignalBlocker blocker(this);
+        clear();
+    }
 }
 
 }  // namespace cambist

@@ -25,6 +25,9 @@ public:
     std::optional<double> value() const { return readNumber(text()); }
     // Shows x without telling the listeners: a value that follows another.
     void showValue(double x);
+    // The same, or an empty field for no value: a value a failed solve no
+    // longer supports is not left standing.
+    void showValue(std::optional<double> x);
 };
 
 }  // namespace cambist

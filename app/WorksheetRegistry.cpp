@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "BondSheet.h"
 #include "DatedSheet.h"
-#include "DeskSheets.h"
+#include "DatesSheet.h"
+#include "DepreciationSheet.h"
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
+#include "PercentSheet.h"
 #include "Worksheets.h"
 
 namespace cambist {

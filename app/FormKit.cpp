@@ -1,0 +1,154 @@
+#include "FormKit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTimer>
+
+#include "Dates.h"
+#include "Translations.h"
+
+namespace cambist {
+
+namespace {
+
+// After the focus event, or the click that brought it would place the
+// cursor and undo the selection.
+class SelectOnFocus final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus()) edit->selectAll();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void selectTextOnFocus(QLineEdit* edit) { edit->installEventFilter(new SelectOnFocus(edit)); }
+
+DateField::DateField(const QString& accessibleName, const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    setAccessibleName(accessibleName);
+    setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+    setMaxLength(10);
+    selectTextOnFocus(this);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Text, day() || this->text().isEmpty() ? QApplication::palette().color(QPalette::Text)
+                                                                         : QColor(Qt::red));
+        setPalette(palette);
+    });
+}
+
+std::optional<std::int32_t> DateField::day() const { return daysFromIso(text().trimmed().toStdString()); }
+
+void DateField::showDay(std::optional<std::int32_t> day) {
+    const QSignalBlocker blocker(this);
+    setText(day ? QString::fromStdString(isoFromDays(*day)) : QString());
+}
+
+QComboBox* choice(const char* objectName, const QString& accessibleName, const QStringList& items, int current) {
+    auto* box = new QComboBox;
+    box->setObjectName(QLatin1String(objectName));
+    box->setAccessibleName(accessibleName);
+    box->addItems(items);
+    box->setCurrentIndex(current);
+    return box;
+}
+
+QString shortened(const QString& text) {
+    constexpr qsizetype kLongest = 24;
+    if (text.size() <= kLongest || text.contains(QLatin1Char(' '))) return text;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype whole = (point < 0 ? text.size() : point) - (text.startsWith(QLatin1Char('-')) ? 1 : 0);
+    return QCoreApplication::translate("cambist::Worksheets", "%1 digits %2\u2026%3")
+        .arg(whole)
+        .arg(text.left(8), text.right(6));
+}
+
+QLabel* resultLine(const char* objectName, const QString& accessibleName) {
+    auto* label = new QLabel;
+    if (objectName) label->setObjectName(QLatin1String(objectName));
+    label->setAccessibleName(accessibleName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+void showResult(QLabel* line, const QString& name, const QString& text) {
+    const QString shown = shortened(text);
+    line->setText(shown);
+    line->setToolTip(shown == text ? QString() : text);
+    line->setAccessibleName(QCoreApplication::translate("cambist::Worksheets", "%1: %2").arg(name, text));
+}
+
+FormGrid& FormGrid::add(int row, int column, const QString& label, QWidget* field) {
+    auto* buddy = new QLabel(label);
+    buddy->setBuddy(field);
+    grid_->addWidget(buddy, row, column * 2);
+    grid_->addWidget(field, row, column * 2 + 1);
+    return *this;
+}
+
+RowsModel::RowsModel(QStringList headers, QObject* parent) : QAbstractTableModel(parent), headers_(std::move(headers)) {}
+
+void RowsModel::show(int rows, Cell cell) {
+    beginResetModel();
+    rows_ = rows;
+    cell_ = std::move(cell);
+    endResetModel();
+}
+
+int RowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int RowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+}
+
+QVariant RowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !cell_) return {};
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::DisplayRole) return cell_(index.row(), index.column());
+    if (role == Qt::AccessibleTextRole) return headers_.value(index.column()) + QLatin1Char(' ') + cell_(index.row(), index.column());
+    return {};
+}
+
+QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return headers_.value(section);
+}
+
+QString RowsModel::tabSeparated() const {
+    QStringList lines{headers_.join(QLatin1Char('\t'))};
+    for (int r = 0; r < rows_; ++r) {
+        QStringList cells;
+        for (int c = 0; c < static_cast<int>(headers_.size()); ++c) cells << withLocaleDecimals(cell_(r, c));
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QTableView* rowsView(RowsModel* model, const char* objectName, const QString& accessibleName) {
+    auto* view = new QTableView;
+    view->setObjectName(QLatin1String(objectName));
+    view->setAccessibleName(accessibleName);
+    view->setModel(model);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->verticalHeader()->hide();
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setTabKeyNavigation(false);
+    return view;
+}
+
+}  // namespace cambist
