@@ -99,7 +99,13 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     // The calculator comes to the front after a Use, so the register's key
     // that stores the value can follow at once.
     connect(worksheets_, &WorksheetHost::useValue, this, [this](const QString& text) {
-        typeText(text);
+        // The display shows an entry at six decimals; the expression line
+        // and a screen reader say every digit typed.
+        if (typeText(text) && controller_->entryState() != STATE_ERROR) {
+            const QString typed = tr("Typed %1").arg(withLocaleDecimals(text));
+            expressionLabel_->setText(typed);
+            announcer_->announce(typed);
+        }
         raise();
         activateWindow();
     });
@@ -704,8 +710,17 @@ void CalculatorWindow::typeTimesPaymentsPerYear() {
 }
 
 void CalculatorWindow::copyDisplay() {
-    // In the user's locale, so that a spreadsheet there reads a number.
-    QGuiApplication::clipboard()->setText(withLocaleDecimals(displays_[displayIndex(Display::Main)]->text()));
+    // The value held, to the digits an entry holds (the display shows six
+    // decimals of it), in the user's locale, so that a spreadsheet there
+    // reads the same number; the display's face where no digits say it.
+    QString text = displays_[displayIndex(Display::Main)]->text();
+    const double held = controller_->displayedNumber();
+    bool faceRead = false;
+    const double face = text.toDouble(&faceRead);  // the displays write the point in every locale
+    if (controller_->entryState() != STATE_ERROR && !(faceRead && face == held)) {
+        if (const auto digits = typeableText(held, MAX_DIGITS)) text = QString::fromStdString(*digits);
+    }
+    QGuiApplication::clipboard()->setText(withLocaleDecimals(text));
 }
 
 bool CalculatorWindow::tapeVisible() const { return tape_ != nullptr && tape_->isVisible(); }

@@ -69,9 +69,9 @@ InterestConversionSheet::InterestConversionSheet(QWidget* parent) : Worksheet(pa
     layout->addWidget(fromCalculator, 0, Qt::AlignLeft);
     layout->addStretch(1);
 
-    connect(nominal_, &QLineEdit::textEdited, this, &InterestConversionSheet::takeNominal);
-    connect(effective_, &QLineEdit::textEdited, this, &InterestConversionSheet::takeEffective);
-    connect(compoundings_, &QLineEdit::textEdited, this, &InterestConversionSheet::takeCompoundings);
+    connect(nominal_, &QLineEdit::textChanged, this, &InterestConversionSheet::takeNominal);
+    connect(effective_, &QLineEdit::textChanged, this, &InterestConversionSheet::takeEffective);
+    connect(compoundings_, &QLineEdit::textChanged, this, &InterestConversionSheet::takeCompoundings);
     connect(continuous_, &QCheckBox::toggled, this, [this](bool on) {
         compoundings_->setEnabled(!on);
         if (on) {

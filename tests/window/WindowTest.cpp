@@ -32,6 +32,7 @@
 #include "BondSheet.h"
 #include "DatesSheet.h"
 #include "DepreciationSheet.h"
+#include "NumberField.h"
 #include "PercentSheet.h"
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
@@ -391,7 +392,11 @@ private slots:
     void aResultLongerThanAnEntryPastesBackRoundedAndSaysSo() {
         click(QStringLiteral("2 0 0 0 0 0 0 0 / 3 ="));
         QCOMPARE(display("number_display"), QStringLiteral("6666666.666667"));
+        // Copy takes the twelve digits the value holds, not the face.
         QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), withLocaleDecimals(QStringLiteral("6666666.66667")));
+        // A spreadsheet's copy of the same value has more digits than an entry.
+        QGuiApplication::clipboard()->setText(withLocaleDecimals(QStringLiteral("6666666.666666667")));
         click(QStringLiteral("allClear"));
         const long beeps = window->beeps();
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
@@ -972,6 +977,66 @@ private slots:
         QCOMPARE(percent->change()->resultText(), QStringLiteral("Change % = 6.382979"));
         QCOMPARE(percent->margin()->resultText(), QStringLiteral("Margin % = 20"));
         QCOMPARE(percent->breakeven()->resultText(), QStringLiteral("Quantity = 600"));
+    }
+
+    void theSheetsFollowEveryChangeOfTextAndLeaveNoStaleValue() {
+        QLocale::setDefault(QLocale::c());
+        window->showWorksheet("percent");
+        auto* percent = qobject_cast<PercentSheet*>(window->worksheet("percent"));
+        // Markup 50 % on a cost of 100 prices at 150, and the margin follows.
+        SolveForm* margin = percent->margin();
+        margin->setUnknown(1);
+        margin->field(3)->setText(QStringLiteral("50"));
+        QCOMPARE(margin->resultText(), QStringLiteral("Selling price = 150"));
+        QCOMPARE(margin->field(2)->text(), QStringLiteral("33.3333333333"));
+        // A quantity no longer supported by the values is cleared.
+        SolveForm* breakeven = percent->breakeven();
+        breakeven->field(1)->setText(QStringLiteral("20"));
+        QCOMPARE(breakeven->resultText(), QStringLiteral("No Quantity gives these values."));
+        QVERIFY(breakeven->field(3)->text().isEmpty());
+        // A date past 9999-12-31 is refused, not clamped.
+        window->showWorksheet("dates");
+        auto* dates = qobject_cast<DatesSheet*>(window->worksheet("dates"));
+        dates->findChild<QComboBox*>(QStringLiteral("datesCompute"))->setCurrentIndex(1);
+        dates->findChild<QLineEdit*>(QStringLiteral("date1"))->setText(QStringLiteral("9999-12-01"));
+        dates->findChild<QLineEdit*>(QStringLiteral("days"))->setText(QStringLiteral("100"));
+        QVERIFY2(dates->resultText().contains(QStringLiteral("outside 1000-01-01 to 9999-12-31")), qPrintable(dates->resultText()));
+        QVERIFY(dates->findChild<QLineEdit*>(QStringLiteral("date2"))->text().isEmpty());
+        // Text set through the accessibility interface recomputes the interest sheet.
+        window->showWorksheet("interest");
+        QWidget* interest = window->worksheet("interest");
+        auto* nominal = interest->findChild<NumberField*>(QStringLiteral("nominal"));
+        auto* effective = interest->findChild<NumberField*>(QStringLiteral("effective"));
+        QVERIFY(nominal);
+        if (QAccessibleInterface* access = QAccessible::queryAccessibleInterface(nominal)) {
+            if (QAccessibleEditableTextInterface* editable = access->editableTextInterface()) {
+                editable->replaceText(0, static_cast<int>(nominal->text().size()), QStringLiteral("8"));
+            } else {
+                nominal->setText(QStringLiteral("8"));
+            }
+        }
+        QVERIFY2(effective->text().startsWith(QStringLiteral("8.2999")), qPrintable(effective->text()));
+        // Focus selects a field's text, so what is typed replaces it.
+        nominal->setFocus();
+        QApplication::processEvents();
+        QTRY_COMPARE(nominal->selectedText(), nominal->text());
+    }
+
+    void useTypesEveryDigitAndCopyTakesThem() {
+        QLocale::setDefault(QLocale::c());
+        window->showWorksheet("depreciation");
+        auto* depreciation = qobject_cast<DepreciationSheet*>(window->worksheet("depreciation"));
+        depreciation->findChild<QLineEdit*>(QStringLiteral("cost"))->setText(QStringLiteral("2400"));
+        depreciation->findChild<QLineEdit*>(QStringLiteral("salvage"))->setText(QStringLiteral("300"));
+        depreciation->findChild<QLineEdit*>(QStringLiteral("life"))->setText(QStringLiteral("3650"));
+        depreciation->findChild<QSpinBox*>(QStringLiteral("year"))->setValue(1);
+        QVERIFY(depreciation->resultText().startsWith(QStringLiteral("Year 1: depreciation 1.315068")));
+        depreciation->findChild<QPushButton*>(QStringLiteral("useDepreciation"))->click();
+        // An entry's face: its typed digits at six decimals.
+        QCOMPARE(display("number_display"), QStringLiteral("1.31506800000"));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("expressionLine"))->text(), QStringLiteral("Typed 1.31506849315"));
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.31506849315"));
     }
 
     void theNpvProfileReadsRatesInAnyLocaleAndTakesTheWindowsColours() {
