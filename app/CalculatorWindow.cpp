@@ -149,8 +149,7 @@ void CalculatorWindow::addKey(const KeySpec& spec) {
     button->setToolTip(help);
     button->setAccessibleDescription(help);
 
-    Key key{button, findKeyAction(spec.action), &spec, nullptr};
-    Q_ASSERT(key.action != nullptr);
+    Key key{button, &keyAction(spec.action), &spec, nullptr};
     // The keystrokes Qt can match itself become one shortcut action.
     QList<QKeySequence> sequences;
     for (const KeyStroke& stroke : spec.strokes) {
@@ -692,7 +691,7 @@ void CalculatorWindow::copyCashFlows() {
 
 bool CalculatorWindow::clickKey(std::string_view action, std::int32_t tag) {
     for (const Key& key : std::as_const(keys_)) {
-        if (key.spec->action == action && key.spec->tag == tag) {
+        if (keyAction(key.spec->action).name == action && key.spec->tag == tag) {
             key.button->click();
             return true;
         }

@@ -34,55 +34,55 @@ std::vector<KeySpec> buildSpecs() {
                                                "digit5", "digit6", "digit7", "digit8", "digit9"};
     static const char* const digitCaptions[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (int d = 0; d < 10; ++d) {
-        specs.push_back({digitNames[d], "digitPressed", d, digitCaptions[d], digitCaptions[d],
+        specs.push_back({digitNames[d], Action::Digit, d, digitCaptions[d], digitCaptions[d],
                          {chr(static_cast<char>('0' + d)), pad(kKeypadNavigation[d])}});
     }
     const std::vector<KeySpec> others = {
-        {"thousandPressed", "thousandPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "000"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Three zeros"), letter(Qt::Key_K)},
-        {"dotPressed", "dotPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "."), QT_TRANSLATE_NOOP("cambist::KeySpec", "Decimal point"), {chr('.'), chr(','), pad(Qt::Key_Delete)}},
-        {"delPressed", "delPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u232B"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Backspace"), {key(Qt::Key_Backspace)}},
-        {"negatePressed", "negatePressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u00B1"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Change sign"), {key(Qt::Key_F9)}},
-        {"clearPressed", "clearPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "C"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Clear entry"), {key(Qt::Key_Delete)}},
-        {"allClearPressed", "allClearPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "AC"), QT_TRANSLATE_NOOP("cambist::KeySpec", "All clear"), {key(Qt::Key_Escape)}},
-        {"plusPressed", "plusPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "+"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Plus"), {chr('+')}},
-        {"minusPressed", "minusPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u2212"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Minus"), {chr('-')}},
-        {"multiplyPressed", "multiplyPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u00D7"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Multiply"), {chr('*')}},
-        {"dividePressed", "dividePressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u00F7"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Divide"), {chr('/')}},
-        {"powerPressed", "powerPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "x\u02B8"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Power"), {chr('^'), dead(Qt::Key_Dead_Circumflex)}},
-        {"openBracketPressed", "openBracketPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "("), QT_TRANSLATE_NOOP("cambist::KeySpec", "Open bracket"), {chr('(')}},
-        {"closeBracketPressed", "closeBracketPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", ")"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Close bracket"), {chr(')')}},
-        {"equalPressed", "equalPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "="), QT_TRANSLATE_NOOP("cambist::KeySpec", "Equals"),
+        {"thousandPressed", Action::Thousand, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "000"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Three zeros"), letter(Qt::Key_K)},
+        {"dotPressed", Action::Dot, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "."), QT_TRANSLATE_NOOP("cambist::KeySpec", "Decimal point"), {chr('.'), chr(','), pad(Qt::Key_Delete)}},
+        {"delPressed", Action::Del, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u232B"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Backspace"), {key(Qt::Key_Backspace)}},
+        {"negatePressed", Action::Negate, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u00B1"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Change sign"), {key(Qt::Key_F9)}},
+        {"clearPressed", Action::Clear, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "C"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Clear entry"), {key(Qt::Key_Delete)}},
+        {"allClearPressed", Action::AllClear, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "AC"), QT_TRANSLATE_NOOP("cambist::KeySpec", "All clear"), {key(Qt::Key_Escape)}},
+        {"plusPressed", Action::Plus, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "+"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Plus"), {chr('+')}},
+        {"minusPressed", Action::Minus, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u2212"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Minus"), {chr('-')}},
+        {"multiplyPressed", Action::Multiply, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u00D7"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Multiply"), {chr('*')}},
+        {"dividePressed", Action::Divide, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u00F7"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Divide"), {chr('/')}},
+        {"powerPressed", Action::Power, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "x\u02B8"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Power"), {chr('^'), dead(Qt::Key_Dead_Circumflex)}},
+        {"openBracketPressed", Action::OpenBracket, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "("), QT_TRANSLATE_NOOP("cambist::KeySpec", "Open bracket"), {chr('(')}},
+        {"closeBracketPressed", Action::CloseBracket, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", ")"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Close bracket"), {chr(')')}},
+        {"equalPressed", Action::Equal, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "="), QT_TRANSLATE_NOOP("cambist::KeySpec", "Equals"),
          {chr('='), key(Qt::Key_Return), pad(Qt::Key_Enter)}},
-        {"sqrtPressed", "sqrtPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u221A"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Square root"), {chr('@')}},
-        {"percentPressed", "percentPressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "%"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Percent"), {chr('%')}},
-        {"memoryClear", "memoryClear", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "MC"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory clear"), {ctrl(Qt::Key_L)}},
-        {"memoryLoad", "memoryLoad", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "MR"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory recall"), {ctrl(Qt::Key_R)}},
-        {"memoryIn", "memoryIn", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "MS"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory store"), {ctrl(Qt::Key_M)}},
-        {"memoryAdd", "memoryAdd", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "M+"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory add"), {ctrl(Qt::Key_P)}},
-        {"memorySub", "memorySub", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "M\u2212"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory subtract"),
+        {"sqrtPressed", Action::Sqrt, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u221A"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Square root"), {chr('@')}},
+        {"percentPressed", Action::Percent, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "%"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Percent"), {chr('%')}},
+        {"memoryClear", Action::MemoryClear, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "MC"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory clear"), {ctrl(Qt::Key_L)}},
+        {"memoryLoad", Action::MemoryLoad, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "MR"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory recall"), {ctrl(Qt::Key_R)}},
+        {"memoryIn", Action::MemoryIn, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "MS"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory store"), {ctrl(Qt::Key_M)}},
+        {"memoryAdd", Action::MemoryAdd, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "M+"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory add"), {ctrl(Qt::Key_P)}},
+        {"memorySub", Action::MemorySub, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "M\u2212"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Memory subtract"),
          {key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier)}},
-        {"answerLoad", "answerLoad", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "ANS"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Recall last answer"), {ctrl(Qt::Key_A)}},
-        {"setN", "setN", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "N"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in N, number of periods"), letter(Qt::Key_N)},
-        {"setIY", "setIY", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "I/Y"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in I/Y, interest rate per period"), {key(Qt::Key_I)}},
-        {"buttonPV", "setPV", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "PV"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in present value"), {key(Qt::Key_V)}},
-        {"buttonPMT", "setPMT", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "PMT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in payment"), letter(Qt::Key_P)},
-        {"buttonFV", "setFV", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "FV"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in future value"), {key(Qt::Key_F)}},
-        {"calcIY", "calcIY", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute interest rate"), {shift(Qt::Key_I)}},
-        {"calcPV", "calcPV", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute present value"), {shift(Qt::Key_V)}},
-        {"calcN", "calcN", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute number of periods"), {key(Qt::Key_N, Qt::AltModifier)}},
-        {"calcPMT", "calcPMT", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute payment"), {key(Qt::Key_P, Qt::AltModifier)}},
-        {"toggleBGN", "toggleBGN", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "BGN"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Payments at the beginning of each period"), {ctrl(Qt::Key_B)}},
-        {"setPY", "setPY", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "P/Y"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in P/Y, payments per year, and in C/Y"), {ctrl(Qt::Key_Y)}},
-        {"setCY", "setCY", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "C/Y"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in C/Y, compoundings per year; 0 for continuous"),
+        {"answerLoad", Action::AnswerLoad, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "ANS"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Recall last answer"), {ctrl(Qt::Key_A)}},
+        {"setN", Action::SetN, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "N"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in N, number of periods"), letter(Qt::Key_N)},
+        {"setIY", Action::SetIY, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "I/Y"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in I/Y, interest rate per period"), {key(Qt::Key_I)}},
+        {"buttonPV", Action::SetPV, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "PV"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in present value"), {key(Qt::Key_V)}},
+        {"buttonPMT", Action::SetPMT, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "PMT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in payment"), letter(Qt::Key_P)},
+        {"buttonFV", Action::SetFV, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "FV"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in future value"), {key(Qt::Key_F)}},
+        {"calcIY", Action::CalcIY, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute interest rate"), {shift(Qt::Key_I)}},
+        {"calcPV", Action::CalcPV, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute present value"), {shift(Qt::Key_V)}},
+        {"calcN", Action::CalcN, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute number of periods"), {key(Qt::Key_N, Qt::AltModifier)}},
+        {"calcPMT", Action::CalcPMT, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute payment"), {key(Qt::Key_P, Qt::AltModifier)}},
+        {"toggleBGN", Action::ToggleBGN, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "BGN"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Payments at the beginning of each period"), {ctrl(Qt::Key_B)}},
+        {"setPY", Action::SetPY, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "P/Y"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in P/Y, payments per year, and in C/Y"), {ctrl(Qt::Key_Y)}},
+        {"setCY", Action::SetCY, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "C/Y"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in C/Y, compoundings per year; 0 for continuous"),
          {key(Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier)}},
-        {"buttonFVQ", "calcFV", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute future value"), {shift(Qt::Key_F)}},
-        {"clearFinancePressed", "clearFinancePressed", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CLR TVM"),
+        {"buttonFVQ", Action::CalcFV, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CPT"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Compute future value"), {shift(Qt::Key_F)}},
+        {"clearFinancePressed", Action::ClearFinance, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CLR TVM"),
          QT_TRANSLATE_NOOP("cambist::KeySpec", "Clear financial registers and cash flows"), {ctrl(Qt::Key_Delete)}},
-        {"toggleSimpleComplex", "toggleSimpleComplex", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CF mode"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Cash-flow mode"),
+        {"toggleSimpleComplex", Action::ToggleMode, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CF mode"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Cash-flow mode"),
          {ctrl(Qt::Key_T)}},
-        {"buttonCFY", "addCashFlow", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CF+"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Add cash flow"), letter(Qt::Key_A)},
-        {"buttonNCFY", "delCashFlow", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CF\u2212"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Delete last cash flow"), letter(Qt::Key_D)},
-        {"buttonY", "setY", 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "Year"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Set year of next cash flow"), letter(Qt::Key_Y)},
+        {"buttonCFY", Action::AddCashFlow, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CF+"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Add cash flow"), letter(Qt::Key_A)},
+        {"buttonNCFY", Action::DelCashFlow, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CF\u2212"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Delete last cash flow"), letter(Qt::Key_D)},
+        {"buttonY", Action::SetY, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "Year"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Set year of next cash flow"), letter(Qt::Key_Y)},
     };
     specs.insert(specs.end(), others.begin(), others.end());
     return specs;
@@ -201,8 +201,10 @@ std::span<const MenuShortcut> menuShortcuts() {
     static const std::vector<MenuShortcut> withSheets = [] {
         std::vector<MenuShortcut> all = shortcuts;
         for (const WorksheetKind& kind : worksheetKinds()) {
-            all.push_back({kind.title, ctrl(kind.shortcutKey), "cambist::Worksheets"});
+            if (kind.shortcutKey != Qt::Key_unknown) all.push_back({kind.title, ctrl(kind.shortcutKey), "cambist::Worksheets"});
         }
+        all.push_back({QT_TRANSLATE_NOOP("cambist::Worksheets", "Find a worksheet"),
+                       key(kFindWorksheetShortcut.key(), kFindWorksheetShortcut.keyboardModifiers()), "cambist::Worksheets"});
         return all;
     }();
     return withSheets;

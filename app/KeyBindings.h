@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "KeyCatalogue.h"
+
 namespace cambist {
 
 // One keystroke. A key stroke is a key with exact modifiers, which the
@@ -35,7 +37,7 @@ struct KeyStroke {
 
 struct KeySpec {
     const char* objectName;      // the button's object name
-    const char* action;          // the controller action it sends
+    Action action;               // the controller action it sends
     std::int32_t tag;            // the digit's value; 0 for other keys
     const char* caption;         // what the button shows
     const char* spokenName;      // the accessible name

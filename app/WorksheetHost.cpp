@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "WorksheetRegistry.h"
+#include "WorksheetSwitcher.h"
 #include "Worksheets.h"
 
 namespace cambist {
@@ -16,9 +17,20 @@ WorksheetHost::WorksheetHost(QWidget* window, const CalController& controller)
 void WorksheetHost::addMenuEntries(QMenu* menu) {
     for (const WorksheetKind& kind : worksheetKinds()) {
         QAction* action = menu->addAction(QCoreApplication::translate("cambist::Worksheets", kind.menuText), this, [this, &kind] { open(kind); });
-        action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, kind.shortcutKey)));
-        action->setShortcutContext(Qt::ApplicationShortcut);
+        if (kind.shortcutKey != Qt::Key_unknown) {
+            action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, kind.shortcutKey)));
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        }
     }
+    // Ten sheets take Ctrl with a digit; every sheet, those after them too,
+    // is found by name.
+    menu->addSeparator();
+    QAction* find = menu->addAction(QCoreApplication::translate("cambist::Worksheets", "&Find a worksheet\u2026"), this, [this] {
+        if (const WorksheetKind* kind = chooseWorksheet(window_)) open(*kind);
+    });
+    find->setObjectName(QStringLiteral("findWorksheet"));
+    find->setShortcut(QKeySequence(kFindWorksheetShortcut));
+    find->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void WorksheetHost::open(const WorksheetKind& kind) {

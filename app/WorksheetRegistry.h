@@ -4,6 +4,7 @@
 // worksheets/, its view, its tests, one row here and its translations.
 #pragma once
 
+#include <QKeySequence>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
@@ -21,7 +22,8 @@ struct WorksheetKind {
     const char* id;        // how the screenshot tool and the tests name it
     const char* title;     // its window title, translated in "cambist::Worksheets"
     const char* menuText;  // its menu entry, with its accelerator
-    Qt::Key shortcutKey;   // opened by Ctrl with this key, from any Cambist window
+    Qt::Key shortcutKey;   // opened by Ctrl with this key, from any Cambist window; Qt::Key_unknown for none
+    const char* modelTests;  // the test suite of its model (the tests check every sheet has one)
     QSize size;            // its window's first size
     Worksheet* (*make)(QWidget* parent);
 
@@ -29,6 +31,9 @@ struct WorksheetKind {
 };
 
 std::span<const WorksheetKind> worksheetKinds();
+
+// Opens the switcher that finds any sheet by name.
+inline constexpr QKeyCombination kFindWorksheetShortcut{Qt::ControlModifier, Qt::Key_K};
 
 // The kind called id, or null.
 const WorksheetKind* findWorksheetKind(std::string_view id);

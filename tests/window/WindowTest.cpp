@@ -2,6 +2,8 @@
 // sequences by mouse and by keyboard, disabled keys, copy and paste, and the
 // shortcut table.
 #include <QAbstractItemModel>
+#include <QProcess>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -55,7 +57,7 @@ const char* const kModeKeyObjects[] = {"buttonPV",  "buttonFV",   "buttonFVQ", "
 
 const KeySpec& specFor(const KeyPress& press) {
     for (const KeySpec& spec : keySpecs()) {
-        if (press.action->name == spec.action && spec.tag == press.tag) return spec;
+        if (press.action->id == spec.action && spec.tag == press.tag) return spec;
     }
     qFatal("no key for %s", press.action->name.data());
 }
@@ -250,7 +252,7 @@ private slots:
         QSet<QString> actions;
         for (const KeySpec& spec : keySpecs()) {
             QVERIFY2(!spec.strokes.empty(), spec.objectName);
-            actions.insert(QString::fromUtf8(spec.action));
+            actions.insert(QString::fromUtf8(keyAction(spec.action).name.data(), static_cast<qsizetype>(keyAction(spec.action).name.size())));
             for (const KeyStroke& stroke : spec.strokes) {
                 QVERIFY2(!seen.contains(stroke), qPrintable(stroke.label()));
                 seen << stroke;
@@ -1020,6 +1022,35 @@ private slots:
         nominal->setFocus();
         QApplication::processEvents();
         QTRY_COMPARE(nominal->selectedText(), nominal->text());
+    }
+
+    // Every sheet of the registry has a model with a table of tests.
+    void everySheetHasItsModelTests() {
+        const QString logicTests = qEnvironmentVariable("CAMBIST_LOGIC_TESTS");
+        if (logicTests.isEmpty()) QSKIP("run through ctest, which names the logic tests");
+        QProcess list;
+        list.start(logicTests, {QStringLiteral("--gtest_list_tests")});
+        QVERIFY(list.waitForFinished(30000));
+        const QStringList suites = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const WorksheetKind& kind : worksheetKinds()) {
+            const QString suite = QString::fromLatin1(kind.modelTests) + QLatin1Char('.');
+            QVERIFY2(suites.contains(suite), qPrintable(QStringLiteral("%1 has no test suite %2").arg(QLatin1String(kind.id), suite)));
+        }
+    }
+
+    void aSheetIsFoundByName() {
+        QAction* find = window->findChild<QAction*>(QStringLiteral("findWorksheet"));
+        QVERIFY(find);
+        QCOMPARE(find->shortcut(), QKeySequence(kFindWorksheetShortcut));
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("worksheetFilter")), QStringLiteral("depr"));
+            QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("worksheetFilter")), Qt::Key_Return);
+        });
+        find->trigger();
+        QVERIFY(window->worksheet("depreciation"));
+        QVERIFY(window->worksheet("depreciation")->isVisible());
     }
 
     void useTypesEveryDigitAndCopyTakesThem() {
