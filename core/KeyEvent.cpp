@@ -371,7 +371,7 @@ Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
                     said(CAMBIST_TR("cambist::Speech", "no rate between %1 and %2 % makes the NPV zero"), searchedRange()));
             } else if (e.outcome == KeyEvent::Outcome::Failed) {
                 changes.push_back(failureReason(e.after.failure));
-            } else if (e.id() == Action::SetPY || e.id() == Action::SetCY) {
+            } else if ((e.id() == Action::SetPY || e.id() == Action::SetCY) && e.outcome == KeyEvent::Outcome::Done) {
                 const TvmRegisters& r = e.after.registers;
                 changes.push_back(r.continuous()
                                       ? said(CAMBIST_TR("cambist::Speech", "Payments per year %1, compounded continuously"),

@@ -106,6 +106,13 @@ TEST(CashFlowMeasuresModel, ListsTheRootsTheIrrKeyCannotFind) {
     model.follow({flows({{0, -100}, {1, 110}}), 8, std::nullopt});
     EXPECT_NEAR(*model.result().irr.value, 10, 1e-9);
     EXPECT_TRUE(model.result().npvRoots.empty());
+    // With no reinvestment rate of its own, MIRR reinvests at I/Y.
+    const auto list = flows({{0, -120000}, {1, 39000}, {2, 30000}, {3, 21000}, {4, 37000}, {5, 46000}});
+    model.follow({list, 10, std::nullopt});
+    EXPECT_EQ(model.result().reinvestIy, 10);
+    EXPECT_EQ(*model.result().mirr.value, *modifiedInternalRate(list, 10, 10));
+    model.follow({list, 10, 12});
+    EXPECT_EQ(*model.result().mirr.value, *modifiedInternalRate(list, 10, 12));
 }
 
 }  // namespace

@@ -132,6 +132,20 @@ TEST(KeyEvent, TheTraitsDecideTapeAndSpeech) {
         {"a second = is spoken", "2 + 3 =", "=", "5 = 5", "5"},
         {"= in error is spoken", "5 / 0 =", "=", "", "- E -, error. Escape clears it."},
         {"a refused key is silent", "1 2 3 4 5 6 7 8 9 0 1 2", "3", "", ""},
+        // The keys beyond the specified ones: in the error state, and when
+        // they leave everything as it was.
+        {"BGN works in error", "5 / 0 =", "toggleBGN", "BGN: payments at the start of each period",
+         "BGN, payments at the start of each period"},
+        {"P/Y is gated in error", "5 / 0 =", "12 setPY", "", ""},
+        // A computing key asks for a value: gated, it says the error shown.
+        {"CPT N is gated in error", "5 / 0 =", "calcN", "", "- E -, error. Escape clears it."},
+        // Pressed again, a computing key changes nothing, as CPT PV does:
+        // no new line, but the value asked for is said.
+        {"CPT PMT again says its value", "10 setN 1000 setPV calcPMT", "calcPMT", "", "-100"},
+        {"CPT N again says its value", "1200 setPV 100 negate setPMT calcN", "calcN", "", "12"},
+        {"CPT PV again says its value", "10 setN 5 setIY 100 negate setPMT calcPV", "calcPV", "", "772.173493"},
+        {"I/Y stored again", "5 setIY", "5 setIY", "I/Y = 5", "I/Y 5"},
+        {"P/Y stored again", "12 setPY", "12 setPY", "P/Y = 12, C/Y = 12", "Payments per year 12, compoundings per year 12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
