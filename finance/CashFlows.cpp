@@ -118,22 +118,9 @@ std::optional<double> internalRate(std::span<const CashFlowEntry> flows) {
 }
 
 NpvProfile npvProfile(std::span<const CashFlowEntry> flows, double lo, double hi, int steps) {
-    NpvProfile profile;
-    if (flows.empty() || steps < 1 || !(lo > -100) || !(hi > lo)) return profile;
+    if (flows.empty() || steps < 1 || !(lo > -100) || !(hi > lo)) return {};
     const DiscountedYears value(flows);
-    const auto count = static_cast<std::size_t>(steps) + 1;
-    profile.rates.reserve(count);
-    profile.values.reserve(count);
-    for (int k = 0; k <= steps; ++k) {
-        const double rate = k == steps ? hi : lo + (hi - lo) * k / steps;
-        const double npv = value(rate);
-        profile.rates.push_back(rate);
-        profile.values.push_back(std::isfinite(npv) ? npv : std::nan(""));
-    }
-    // Every root, however close to another: zerosOfSamples also searches
-    // between samples where the curve turns towards zero and back.
-    profile.roots = zerosOfSamples([&value](double rate) { return value(rate); }, profile.rates, profile.values);
-    return profile;
+    return sampledProfile([&value](double rate) { return value(rate); }, lo, hi, steps);
 }
 
 }  // namespace cambist

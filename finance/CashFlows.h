@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CashFlowEntry.h"
+#include "RootSearch.h"
 #include "RateSearch.h"
 
 namespace cambist {
@@ -29,11 +30,7 @@ std::int32_t earliestYear(std::span<const CashFlowEntry> flows);
 // every rate where it is zero, rising: where the samples change sign,
 // refined by bisection; where a sample is exactly zero, that rate. Samples
 // that are not finite (rates near -100 % on a long list) are NaN.
-struct NpvProfile {
-    std::vector<double> rates;
-    std::vector<double> values;
-    std::vector<double> roots;
-};
+using NpvProfile = RateProfile;
 // lo must be above -100 and below hi; an empty list has no samples.
 NpvProfile npvProfile(std::span<const CashFlowEntry> flows, double lo, double hi, int steps);
 

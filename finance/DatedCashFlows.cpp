@@ -66,18 +66,9 @@ std::optional<double> datedInternalRate(std::span<const DatedFlow> flows) {
 }
 
 DatedProfile datedProfile(std::span<const DatedFlow> flows, double lo, double hi, int steps) {
-    DatedProfile profile;
-    if (flows.empty() || steps < 1 || !(lo > -100) || !(hi > lo)) return profile;
+    if (flows.empty() || steps < 1 || !(lo > -100) || !(hi > lo)) return {};
     const std::int32_t earliest = earliestDay(flows);
-    const auto value = [&](double rate) { return valueAtLog(flows, earliest, std::log1p(rate / 100)); };
-    for (int k = 0; k <= steps; ++k) {
-        const double rate = k == steps ? hi : lo + (hi - lo) * k / steps;
-        const double v = value(rate);
-        profile.rates.push_back(rate);
-        profile.values.push_back(std::isfinite(v) ? v : std::nan(""));
-    }
-    profile.roots = zerosOfSamples(value, profile.rates, profile.values);
-    return profile;
+    return sampledProfile([&](double rate) { return valueAtLog(flows, earliest, std::log1p(rate / 100)); }, lo, hi, steps);
 }
 
 }  // namespace cambist

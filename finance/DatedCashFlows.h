@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "RootSearch.h"
+
 namespace cambist {
 
 struct DatedFlow {
@@ -30,11 +32,7 @@ std::optional<double> datedInternalRate(std::span<const DatedFlow> flows);
 
 // The value against the rate over [lo, hi]: steps + 1 samples and the
 // roots there.
-struct DatedProfile {
-    std::vector<double> rates;
-    std::vector<double> values;
-    std::vector<double> roots;
-};
+using DatedProfile = RateProfile;
 DatedProfile datedProfile(std::span<const DatedFlow> flows, double lo, double hi, int steps);
 
 }  // namespace cambist

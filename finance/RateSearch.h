@@ -1,5 +1,6 @@
-// The one bisection behind every rate search: CPT I/Y, IRR and the roots of
-// the NPV profile.
+// The one bisection behind every rate search: CPT I/Y and IRR over the
+// keys' range, and (through RootSearch) the roots of the profiles, the TVM
+// solver, XIRR and the bond yield.
 #pragma once
 
 #include <optional>
@@ -38,6 +39,8 @@ std::optional<double> bisectRate(Value valueAt, double target, Crosses crosses, 
     auto [lo, hi, atLo, atHi] = bracket;
     while (hi - lo > width) {
         const double mid = (hi + lo) * 0.5;
+        // Adjacent doubles: a width of 0 searches down to them.
+        if (!(lo < mid && mid < hi)) break;
         const double atMid = valueAt(mid);
         if (atMid == target) {
             return mid;

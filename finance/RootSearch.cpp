@@ -1,5 +1,7 @@
 #include "RootSearch.h"
 
+#include "RateSearch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,20 +14,11 @@ int signOf(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 }  // namespace
 
 double bisectSignChange(const std::function<double(double)>& f, double lo, double hi) {
-    const int atLo = signOf(f(lo));
-    for (int step = 0; step < 2100; ++step) {
-        const double mid = lo + (hi - lo) * 0.5;
-        if (mid <= lo || mid >= hi) break;
-        const double atMid = f(mid);
-        if (atMid == 0) return mid;
-        if (!std::isfinite(atMid)) break;
-        if (signOf(atMid) == atLo) {
-            lo = mid;
-        } else {
-            hi = mid;
-        }
-    }
-    return lo + (hi - lo) * 0.5;
+    // The keys' bisection, run down to adjacent doubles; a middle with no
+    // value ends it there.
+    const auto crosses = [](double end, double mid) { return (end > 0 && mid < 0) || (end < 0 && mid > 0); };
+    const auto found = bisectRate(f, 0.0, crosses, {lo, hi, f(lo), f(hi)}, 0.0);
+    return found.value_or(lo + (hi - lo) * 0.5);
 }
 
 namespace {
@@ -94,6 +87,23 @@ std::vector<double> zerosOfSamples(const std::function<double(double)>& f, const
     std::sort(zeros.begin(), zeros.end());
     zeros.erase(std::unique(zeros.begin(), zeros.end()), zeros.end());
     return zeros;
+}
+
+RateProfile sampledProfile(const std::function<double(double)>& f, double lo, double hi, int steps) {
+    RateProfile profile;
+    const auto count = static_cast<std::size_t>(steps) + 1;
+    profile.rates.reserve(count);
+    profile.values.reserve(count);
+    for (int k = 0; k <= steps; ++k) {
+        const double rate = k == steps ? hi : lo + (hi - lo) * k / steps;
+        const double value = f(rate);
+        profile.rates.push_back(rate);
+        profile.values.push_back(std::isfinite(value) ? value : std::nan(""));
+    }
+    // Every root, however close to another: zerosOfSamples also searches
+    // between samples where the curve turns towards zero and back.
+    profile.roots = zerosOfSamples(f, profile.rates, profile.values);
+    return profile;
 }
 
 }  // namespace cambist

@@ -21,4 +21,13 @@ std::vector<double> zerosOfSamples(const std::function<double(double)>& f, const
                                    const std::vector<double>& values,
                                    const std::function<bool(std::size_t)>& isZero = {});
 
+// f over [lo, hi] (hi above lo): steps + 1 evenly spaced samples, NaN where
+// f is not finite, and every zero among them, rising.
+struct RateProfile {
+    std::vector<double> rates;
+    std::vector<double> values;
+    std::vector<double> roots;
+};
+RateProfile sampledProfile(const std::function<double(double)>& f, double lo, double hi, int steps);
+
 }  // namespace cambist
