@@ -5,29 +5,11 @@
 #include <string>
 
 #include "CalController.h"
+#include "TableText.h"
 
 namespace cambist {
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    const auto space = [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The sign of a field and the rest: "-", "+" or U+2212.
 bool takeSign(std::string_view& s) {
@@ -49,7 +31,6 @@ public:
     Column(bool commaIsDecimalPoint, std::vector<KeyPress>& presses) : comma_(commaIsDecimalPoint), presses_(presses) {}
 
     ColumnRefusal amount(std::string_view field) {
-        field = trimmed(field);
         const bool negative = takeSign(field);
         const bool hasPoint = field.find('.') != std::string_view::npos;
         const bool hasComma = field.find(',') != std::string_view::npos;
@@ -82,7 +63,6 @@ public:
     }
 
     ColumnRefusal year(std::string_view field) {
-        field = trimmed(field);
         const bool negative = takeSign(field);
         if (field.empty() || field.size() > 10 ||
             !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -110,7 +90,7 @@ bool hasDigit(std::string_view s) { return std::any_of(s.begin(), s.end(), [](ch
 bool looksLikeColumn(std::string_view text) {
     if (text.find('\t') != std::string_view::npos) return true;
     std::size_t filled = 0;
-    for (const std::string_view line : linesOf(text)) filled += trimmed(line).empty() ? 0 : 1;
+    for (const std::string_view line : tableLines(text)) filled += isBlankRow(tableCells(line)) ? 0 : 1;
     return filled > 1;
 }
 
@@ -129,27 +109,22 @@ PastedColumn keysForPastedColumn(std::string_view utf8, bool commaIsDecimalPoint
     presses.push_back({&keyAction(Action::Clear), 0, "C"});
     presses.push_back({&keyAction(Action::Digit), 1, "1"});
     presses.push_back({&keyAction(Action::SetN), 0, "setN"});
-    const std::vector<std::string_view> lines = linesOf(utf8);
+    const std::vector<std::string_view> lines = tableLines(utf8);
     bool first = true;
     std::size_t rows = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::string_view line = trimmed(lines[k]);
-        if (line.empty()) continue;
+        std::vector<std::string_view> fields = tableCells(lines[k]);
+        if (isBlankRow(fields)) continue;
         // A first line with no digit is a header ("Year<TAB>Amount").
-        if (first && !hasDigit(line)) {
+        if (first && !hasDigit(lines[k])) {
             first = false;
             continue;
         }
         first = false;
-        std::vector<std::string_view> fields;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t tab = line.find('\t', start);
-            fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-            if (tab == std::string_view::npos) break;
-            start = tab + 1;
-        }
-        if (fields.size() > 2) return refuse(ColumnRefusal::TooManyFields, k + 1);
+        // Tabs after the last filled column say nothing; an empty cell
+        // before it keeps its place, and is refused there.
+        if (!emptyFrom(fields, 2)) return refuse(ColumnRefusal::TooManyFields, k + 1);
+        if (fields.size() > 2) fields.resize(2);
         if (fields.size() == 2) {
             if (const ColumnRefusal why = reader.year(fields[0]); why != ColumnRefusal::None) return refuse(why, k + 1);
         }

@@ -76,6 +76,16 @@ TEST(DatedCashFlows, NoRateWithoutBothSignsAndEveryRootWhenThereAreSeveral) {
     EXPECT_NEAR(closeRates[1], 3.3, 1e-8);
 }
 
+TEST(DatedCashFlowsModel, AnEmptyCellIsRefusedWithItsLine) {
+    const ReadDatedRows empty = readDatedRows("2024-01-01\t-1000\n2024-06-01\t\n2025-01-01\t600\n", false);
+    EXPECT_EQ(empty.refusal, DatedRefusal::NotAnAmount);
+    EXPECT_EQ(empty.line, 2u);
+    const ReadDatedRows trailing = readDatedRows("Date\tAmount\t\n2024-01-01\t-1000\t\t\n2025-01-01\t1100\r\n", false);
+    ASSERT_TRUE(trailing.ok());
+    EXPECT_EQ(trailing.rows.size(), 2u);
+    EXPECT_EQ(readDatedRows("2024-01-01\t-1000\t5\n", false).refusal, DatedRefusal::TooManyFields);
+}
+
 TEST(DatedCashFlowsModel, NoValueWhereNoneExists) {
     const auto list = dated({{"2024-01-01", -1000}, {"2025-01-01", 1100}});
     for (const double rate : {-100.0, -150.0, -1e300, std::nan("")}) {

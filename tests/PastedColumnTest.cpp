@@ -46,6 +46,7 @@ TEST(PastedColumn, RowsAsTheKeysWouldAddThem) {
          "2024 -500; 2026 550.5"},
         {"a decimal comma under a comma locale", "-2,5\n1.5\n\n3", true, "toggleSimpleComplex", "0 -2.5; 1 1.5; 2 3"},
         {"the minus sign of a typeset text", "\u22121\n+2", false, "toggleSimpleComplex", "0 -1; 1 2"},
+        {"tabs after the last column", "0\t-100\t\t\n1\t110\t\r\n", false, "toggleSimpleComplex", "0 -100; 1 110"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,6 +72,10 @@ TEST(PastedColumn, RefusedWholeWithTheLineAndTheReason) {
         {"1\t2\t3\n4", false, ColumnRefusal::TooManyFields, 1},
         {"Year\tAmount\n", false, ColumnRefusal::NoRows, 0},
         {"1.2.3\n4", false, ColumnRefusal::NotAnAmount, 1},
+        // A spreadsheet's empty cell keeps its column: the year is never
+        // taken for the amount, nor an amount for a year.
+        {"0\t-1000\n1\t\n2\t600\n3\t600", false, ColumnRefusal::NotAnAmount, 2},
+        {"0\t-1000\n\t600", false, ColumnRefusal::NotAYear, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

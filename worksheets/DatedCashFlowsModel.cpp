@@ -5,19 +5,9 @@
 
 #include "Dates.h"
 #include "NumberText.h"
+#include "TableText.h"
 
 namespace cambist {
-
-namespace {
-
-std::string_view trimmed(std::string_view s) {
-    const auto space = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 std::optional<double> readAmount(std::string_view text, bool commaIsDecimalPoint, DatedRefusal* why) {
     TypedNumberFault fault = TypedNumberFault::None;
@@ -32,17 +22,13 @@ ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint) {
         read = ReadDatedRows{{}, why, line};
         return read;
     };
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
+    const std::vector<std::string_view> lines = tableLines(text);
     bool first = true;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const std::string_view line = trimmed(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
-        ++lineNumber;
-        if (line.empty()) continue;
-        const std::size_t tab = line.find('\t');
-        const std::string_view dateField = trimmed(line.substr(0, tab));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::size_t lineNumber = k + 1;
+        const std::vector<std::string_view> cells = tableCells(lines[k]);
+        if (isBlankRow(cells)) continue;
+        const std::string_view dateField = cells[0];
         const auto day = daysFromIso(dateField);
         // A first line that is no date is a header ("Date<TAB>Amount").
         if (first && !day && !std::any_of(dateField.begin(), dateField.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -51,13 +37,10 @@ ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint) {
         }
         first = false;
         if (!day) return refuse(DatedRefusal::NotADate, lineNumber);
-        if (tab == std::string_view::npos) return refuse(DatedRefusal::NotAnAmount, lineNumber);
-        const std::string_view rest = line.substr(tab + 1);
-        if (rest.find('\t') != std::string_view::npos && !trimmed(rest.substr(rest.find('\t') + 1)).empty()) {
-            return refuse(DatedRefusal::TooManyFields, lineNumber);
-        }
+        if (cells.size() < 2 || cells[1].empty()) return refuse(DatedRefusal::NotAnAmount, lineNumber);
+        if (!emptyFrom(cells, 2)) return refuse(DatedRefusal::TooManyFields, lineNumber);
         DatedRefusal why = DatedRefusal::NotAnAmount;
-        const auto amount = readAmount(rest.substr(0, rest.find('\t')), commaIsDecimalPoint, &why);
+        const auto amount = readAmount(cells[1], commaIsDecimalPoint, &why);
         if (!amount) return refuse(why, lineNumber);
         read.rows.push_back({*day, *amount});
         if (read.rows.size() > kMaxDatedRows) return refuse(DatedRefusal::TooManyRows, lineNumber);
