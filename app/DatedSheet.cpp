@@ -18,7 +18,9 @@
 
 #include "CalController.h"
 #include "Dates.h"
+#include "FormKit.h"
 #include "NumberField.h"
+#include "UseKeys.h"
 #include "NumberText.h"
 
 namespace cambist {
@@ -111,14 +113,7 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     connect(rate_, &QLineEdit::textChanged, this, &DatedCashFlowsSheet::recompute);
     grid->addWidget(rateLabel, 0, 0);
     grid->addWidget(rate_, 0, 1);
-    const auto valueLabel = [](const char* name) {
-        auto* label = new QLabel;
-        label->setObjectName(QLatin1String(name));
-        label->setWordWrap(true);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        label->setFocusPolicy(Qt::TabFocus);
-        return label;
-    };
+    const auto valueLabel = [](const char* name) { return resultLine(name, QString()); };
     xnpv_ = valueLabel("xnpv");
     xirr_ = valueLabel("xirr");
     rates_ = valueLabel("xirrRates");
@@ -141,7 +136,7 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     grid->addWidget(profile_, 4, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    const auto typed = [](double x) { return QString::fromStdString(typeableText(x, MAX_DIGITS).value_or(std::string())); };
+    const auto typed = [](double x) { return QString::fromStdString(useKeys(x)); };
     connect(useXnpv_, &QPushButton::clicked, this, [this, typed] { if (result_.xnpv) emit useValue(typed(*result_.xnpv)); });
     connect(useXirr_, &QPushButton::clicked, this, [this, typed] {
         if (result_.xirr) emit useValue(typed(*result_.xirr));
@@ -265,16 +260,13 @@ void DatedCashFlowsSheet::recompute() {
     for (std::size_t k = 0; k < result_.sampleRates.size(); ++k) {
         samples << tr("%1 % \u2192 %2").arg(shownNumber(result_.sampleRates[k]), shownNumber(result_.sampleValues[k]));
     }
-    const auto show = [](QLabel* label, const QString& name, const QString& text) {
-        label->setText(text);
-        label->setAccessibleName(tr("%1: %2").arg(name, text));
-    };
+    const auto show = [](QLabel* label, const QString& name, const QString& text) { showResult(label, name, text); };
     show(xnpv_, tr("XNPV"), xnpv);
     show(xirr_, tr("XIRR"), xirr);
     show(rates_, tr("Every rate where XNPV is zero"), ratesText);
     show(profile_, tr("XNPV profile"), any ? samples.join(QStringLiteral(";  ")) : tr("no rows"));
-    useXnpv_->setEnabled(result_.xnpv && typeableText(*result_.xnpv, MAX_DIGITS).has_value());
-    useXirr_->setEnabled(result_.xirr.has_value() && typeableText(*result_.xirr, MAX_DIGITS).has_value());
+    useXnpv_->setEnabled(result_.xnpv && !useKeys(*result_.xnpv).empty());
+    useXirr_->setEnabled(result_.xirr && !useKeys(*result_.xirr).empty());
 }
 
 bool DatedCashFlowsSheet::pasteText(const QString& text) {

@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "CalController.h"
+#include "FormKit.h"
 #include "NumberField.h"
+#include "UseKeys.h"
 #include "NumberText.h"
 #include "NpvProfileModel.h"
 #include "RateSearch.h"
@@ -39,11 +41,8 @@ CashFlowMeasuresSheet::CashFlowMeasuresSheet(QWidget* parent) : Worksheet(parent
     for (int r = 0; r < kRows; ++r) {
         Row& row = rows_[static_cast<std::size_t>(r)];
         row.name = tr(names[static_cast<std::size_t>(r)]);
-        row.value = new QLabel;
+        row.value = resultLine(nullptr, row.name);
         row.value->setObjectName(QStringLiteral("measure%1").arg(r));
-        row.value->setWordWrap(true);
-        row.value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        row.value->setFocusPolicy(Qt::TabFocus);
         row.use = new QPushButton(tr("Use"));
         row.use->setObjectName(QStringLiteral("useMeasure%1").arg(r));
         row.use->setAccessibleName(tr("Use %1").arg(row.name));
@@ -116,15 +115,14 @@ void CashFlowMeasuresSheet::show() {
                      : tr("needs an outlay and a return more than a period apart"),
     };
     const auto paybackTyped = [](const Payback& p) {
-        return p.outcome == Payback::Outcome::Reached ? typeableText(p.periods, MAX_DIGITS).value_or(std::string())
+        return p.outcome == Payback::Outcome::Reached ? useKeys(p.periods)
                                                       : std::string();
     };
     const std::string typed[kRows] = {r.npv.typed, r.nfv.typed, paybackTyped(r.payback),
                                       paybackTyped(r.discountedPayback), r.irr.typed, r.mirr.typed};
     for (int k = 0; k < kRows; ++k) {
         Row& row = rows_[static_cast<std::size_t>(k)];
-        row.value->setText(texts[k]);
-        row.value->setAccessibleName(tr("%1: %2").arg(row.name, texts[k]));
+        showResult(row.value, row.name, texts[k]);
         row.typed = typed[k];
         row.use->setEnabled(!row.typed.empty());
         row.use->setToolTip(row.typed.empty() ? tr("Nothing a key could type")

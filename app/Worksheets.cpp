@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "CalController.h"
+#include "FormKit.h"
 #include "NumberField.h"
 #include "NumberText.h"
 #include "Translations.h"
@@ -36,32 +37,11 @@ namespace cambist {
 
 namespace {
 
-// A number too long for a sheet's column (PV 1e300 has 301 digits) shown
-// as the main display shows it: its count of whole digits and both ends.
-QString shortened(const QString& text) {
-    constexpr qsizetype kLongest = 24;
-    if (text.size() <= kLongest || text.contains(QLatin1Char(' '))) return text;
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    const qsizetype whole = (point < 0 ? text.size() : point) - (text.startsWith(QLatin1Char('-')) ? 1 : 0);
-    return QCoreApplication::translate("cambist::Worksheets", "%1 digits %2\u2026%3")
-        .arg(whole)
-        .arg(text.left(8), text.right(6));
-}
-
-// A value a screen reader reaches by Tab and reads with its name; a long
-// number is shortened on screen and whole in the tooltip and to the reader.
-void showValue(QLabel* label, const QString& name, const QString& text) {
-    const QString shown = shortened(text);
-    label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
-    label->setAccessibleName(QCoreApplication::translate("cambist::Worksheets", "%1: %2").arg(name, text));
-}
-
+// A value beside its name, aligned as a number.
 QLabel* valueLabel(const QString& accessibleName) {
-    auto* label = new QLabel;
-    label->setAccessibleName(accessibleName);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::TabFocus);
+    QLabel* label = resultLine(nullptr, accessibleName);
+    label->setWordWrap(false);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -134,13 +114,13 @@ TvmSolverSheet::TvmSolverSheet(QWidget* parent) : Worksheet(parent) {
 
 void TvmSolverSheet::show(Row& row, const SolvedRegister& solved) {
     switch (solved.failure) {
-        case SolvedRegister::Failure::None: showValue(row.value, row.name, shownNumber(*solved.value)); break;
+        case SolvedRegister::Failure::None: showResult(row.value, row.name, shownNumber(*solved.value)); break;
         case SolvedRegister::Failure::NoRate:
-            showValue(row.value, row.name, tr("no rate above −100 % per period balances"));
+            showResult(row.value, row.name, tr("no rate above −100 % per period balances"));
             break;
-        case SolvedRegister::Failure::NoSolution: showValue(row.value, row.name, tr("no solution")); break;
+        case SolvedRegister::Failure::NoSolution: showResult(row.value, row.name, tr("no solution")); break;
         case SolvedRegister::Failure::BeforeTheStart:
-            showValue(row.value, row.name,
+            showResult(row.value, row.name,
                       tr("none: only N = %1 balances, a time before the start").arg(shownNumber(*solved.value)));
             break;
     }
@@ -176,7 +156,7 @@ void TvmSolverSheet::follow(const CalController& controller) {
         reading = tr("%1 % a year, compounded %2 times a year, paid %3 times a year: %4 % per payment.")
                       .arg(quoted, shownNumber(rate.compoundingsPerYear), shownNumber(rate.paymentsPerYear), perPayment);
     }
-    showValue(rate_, tr("Rate"), reading + QLatin1Char(' ') + timing);
+    showResult(rate_, tr("Rate"), reading + QLatin1Char(' ') + timing);
 }
 
 QString TvmSolverSheet::solvedText(int row) const { return rows_[static_cast<std::size_t>(row)].value->text(); }
@@ -402,10 +382,10 @@ void AmortizationSheet::showStatus() {
     const int shownPeriods = periods > 0 && !schedule.overflowPeriod() ? schedule.shownPeriods() : 0;
     const bool overflows = schedule.overflowPeriod().has_value();
     if (periods == 0) {
-        showValue(status_, tr("Amortization schedule"),
+        showResult(status_, tr("Amortization schedule"),
                   tr("N must be a whole number of periods from 1 to %1.").arg(AmortizationSchedule::kMaxPeriods));
     } else if (overflows) {
-        showValue(status_, tr("Amortization schedule"),
+        showResult(status_, tr("Amortization schedule"),
                   tr("No statement: in period %1 the balance grows past what a number can hold, because the "
                      "payment does not cover the interest.")
                       .arg(*schedule.overflowPeriod()));
@@ -421,7 +401,7 @@ void AmortizationSheet::showStatus() {
                                            .arg(QString::number(shownPeriods), QString::number(saved->periods),
                                                 QString::number(saved->interest, 'f', 2));
         }
-        showValue(status_, tr("Amortization schedule"), text);
+        showResult(status_, tr("Amortization schedule"), text);
     }
     // The first schedule shows its first year of months; later ones keep
     // the range the user chose, within their periods.
@@ -448,12 +428,12 @@ void AmortizationSheet::showRange() {
     const QString name = tr("Periods %1 to %2").arg(first).arg(last);
     const std::optional<Amortization> a = model_.schedule().range(first, last);
     if (!a) {
-        showValue(range_, name, tr("no periods"));
+        showResult(range_, name, tr("no periods"));
         return;
     }
     const bool cents = model_.schedule().options().roundToCents;
     const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shownNumber(x); };
-    showValue(range_, name,
+    showResult(range_, name,
               tr("payments %1, interest %2, principal %3, balance %4")
                   .arg(money(a->payment), money(a->interest), money(a->principal), money(a->balance)));
 }
@@ -571,7 +551,7 @@ void NpvProfileSheet::recompute() {
     }
     computing_ = true;
     roots_->clear();
-    showValue(verdict_, tr("NPV profile"),
+    showResult(verdict_, tr("NPV profile"),
               tr("Computing the profile of %1 cash flows\u2026").arg(input_.flows.size()));
     emit statusChanged(verdict());
     running_ = input_;
@@ -601,7 +581,7 @@ void NpvProfileSheet::show(const NpvProfileInput& input, const NpvProfileResult&
     if (!result.emptyList) {
         words << (result.irr ? tr("The IRR key gives %1 %.").arg(shownNumber(*result.irr)) : tr("The IRR key fails."));
     }
-    showValue(verdict_, tr("NPV profile"), words.join(QLatin1Char(' ')));
+    showResult(verdict_, tr("NPV profile"), words.join(QLatin1Char(' ')));
 
     if (!chart_) return;
     QList<QPointF> curve;

@@ -1,5 +1,7 @@
 #include "BondModel.h"
 
+#include "UseKeys.h"
+
 #include "CalController.h"
 #include "NumberText.h"
 
@@ -29,7 +31,7 @@ BondSheetResult computeBond(const BondSheetInput& in) {
     r.value = bondValue(terms, r.yield);
     if (!r.value) return refuse(R::NoPriceAtYield);
     const double computed = in.compute == BondCompute::PriceFromYield ? r.value->cleanPrice : r.yield;
-    r.typed = typeableText(computed, MAX_DIGITS).value_or(std::string());
+    r.typed = useKeys(computed);
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "CashFlowMeasuresModel.h"
 
+#include "UseKeys.h"
+
 #include <cmath>
 
 #include "CalController.h"
@@ -15,7 +17,7 @@ MeasuredValue measured(std::optional<double> value) {
     MeasuredValue m;
     if (!value || !std::isfinite(*value)) return m;
     m.value = value;
-    m.typed = typeableText(*value, MAX_DIGITS).value_or(std::string());
+    m.typed = useKeys(*value);
     return m;
 }
 

@@ -1,5 +1,7 @@
 #include "DatesModel.h"
 
+#include "UseKeys.h"
+
 #include <cmath>
 
 #include "DayCounts.h"
@@ -58,7 +60,7 @@ DatesResult computeDates(const DatesInput& in) {
     r.calculator = count360(r.first, r.second, DayCount::Calculator360);
     r.us = count360(r.first, r.second, DayCount::Us360);
     r.european = count360(r.first, r.second, DayCount::European360);
-    r.typedDays = typeableText(static_cast<double>(r.actualDays), MAX_DIGITS).value_or(std::string());
+    r.typedDays = useKeys(static_cast<double>(r.actualDays));
     return r;
 }
 

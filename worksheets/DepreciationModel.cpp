@@ -1,5 +1,7 @@
 #include "DepreciationModel.h"
 
+#include "UseKeys.h"
+
 #include <algorithm>
 
 #include "CalController.h"
@@ -24,7 +26,7 @@ DepreciationSheetResult computeDepreciation(const DepreciationSheetInput& in) {
     if (r.refusal != DepreciationRefusal::None) return r;
     r.years = depreciationSchedule(input);
     r.chosen = std::clamp(in.year, 1, static_cast<int>(r.years.size())) - 1;
-    r.typed = typeableText(r.years[static_cast<std::size_t>(r.chosen)].depreciation, MAX_DIGITS).value_or(std::string());
+    r.typed = useKeys(r.years[static_cast<std::size_t>(r.chosen)].depreciation);
     return r;
 }
 

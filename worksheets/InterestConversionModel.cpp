@@ -1,5 +1,7 @@
 #include "InterestConversionModel.h"
 
+#include "UseKeys.h"
+
 #include <cmath>
 
 #include "CalController.h"
@@ -7,15 +9,6 @@
 #include "TvmRates.h"
 
 namespace cambist {
-
-namespace {
-
-std::string typed(double x) {
-    if (!std::isfinite(x)) return {};
-    return typeableText(x, MAX_DIGITS).value_or(std::string());
-}
-
-}  // namespace
 
 void InterestConversionModel::setNominal(double percent) {
     given_ = Given::Nominal;
@@ -46,7 +39,7 @@ void InterestConversionModel::update() {
 
 bool InterestConversionModel::valid() const { return std::isfinite(nominal_) && std::isfinite(effective_); }
 
-std::string InterestConversionModel::typedNominal() const { return typed(nominal_); }
-std::string InterestConversionModel::typedEffective() const { return typed(effective_); }
+std::string InterestConversionModel::typedNominal() const { return useKeys(nominal_); }
+std::string InterestConversionModel::typedEffective() const { return useKeys(effective_); }
 
 }  // namespace cambist

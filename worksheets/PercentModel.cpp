@@ -1,5 +1,7 @@
 #include "PercentModel.h"
 
+#include "UseKeys.h"
+
 #include <cmath>
 
 #include "BusinessPercent.h"
@@ -98,7 +100,7 @@ PercentResult solvePercentForm(PercentForm form, const PercentInput& in) {
         return r;
     }
     r.shown[unknown] = solved;
-    r.typed = typeableText(*solved, MAX_DIGITS).value_or(std::string());
+    r.typed = useKeys(*solved);
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "TvmSolverModel.h"
 
+#include "UseKeys.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -22,7 +24,7 @@ SolvedRegister solution(std::optional<double> value, SolvedRegister::Failure fai
         return row;
     }
     row.value = value;
-    row.typed = typeableText(*value, MAX_DIGITS).value_or(std::string());
+    row.typed = useKeys(*value);
     return row;
 }
 
