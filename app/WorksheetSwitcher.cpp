@@ -15,8 +15,6 @@ namespace cambist {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("cambist::WorksheetSwitcher", text); }
-
 // Up and Down in the filter move through the list, so the hands stay on
 // the keys that type.
 class FilterField final : public QLineEdit {
@@ -41,15 +39,15 @@ private:
 const WorksheetKind* chooseWorksheet(QWidget* parent) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("worksheetSwitcher"));
-    dialog.setWindowTitle(tr("Find a worksheet"));
+    dialog.setWindowTitle(QCoreApplication::translate("cambist::WorksheetSwitcher", "Find a worksheet"));
     auto* list = new QListWidget;
     list->setObjectName(QStringLiteral("worksheetList"));
-    list->setAccessibleName(tr("Worksheets"));
+    list->setAccessibleName(QCoreApplication::translate("cambist::WorksheetSwitcher", "Worksheets"));
     auto* filter = new FilterField(list, &dialog);
     filter->setObjectName(QStringLiteral("worksheetFilter"));
-    filter->setAccessibleName(tr("Part of the worksheet's name"));
-    filter->setPlaceholderText(tr("Type part of a name"));
-    auto* label = new QLabel(tr("&Worksheet"));
+    filter->setAccessibleName(QCoreApplication::translate("cambist::WorksheetSwitcher", "Part of the worksheet's name"));
+    filter->setPlaceholderText(QCoreApplication::translate("cambist::WorksheetSwitcher", "Type part of a name"));
+    auto* label = new QLabel(QCoreApplication::translate("cambist::WorksheetSwitcher", "&Worksheet"));
     label->setBuddy(filter);
     const auto kinds = worksheetKinds();
     for (const WorksheetKind& kind : kinds) list->addItem(kind.translatedTitle());

@@ -153,6 +153,10 @@
         <source>The extra payments repay it in %1 periods: %2 periods and %3 of interest saved.</source>
         <translation>Mit den Sondertilgungen ist er in %1 Perioden getilgt: %2 Perioden und %3 Zinsen gespart.</translation>
     </message>
+    <message>
+        <source>No statement: in period %1 the balance grows past what a number can hold, because the payment does not cover the interest.</source>
+        <translation>Keine Abrechnung: In Periode %1 wächst die Restschuld über das hinaus, was eine Zahl fassen kann, weil die Rate die Zinsen nicht deckt.</translation>
+    </message>
 </context>
 <context>
     <name>cambist::BondSheet</name>
@@ -313,8 +317,20 @@
         <translation>Rendite %1 %: Clean-Kurs %2, Stückzinsen %3, Dirty-Kurs %4 je 100. Duration %5 Jahre (Macaulay), %6 (modifiziert).</translation>
     </message>
     <message>
-        <source>No yield between −99 % and 10000 % gives that price.</source>
-        <translation>Keine Rendite zwischen −99 % und 10000 % ergibt diesen Kurs.</translation>
+        <source>No yield between %1 % and %2 % gives that price.</source>
+        <translation>Keine Rendite zwischen %1 % und %2 % ergibt diesen Kurs.</translation>
+    </message>
+    <message>
+        <source>The coupon cannot be below 0 %.</source>
+        <translation>Der Kupon kann nicht unter 0 % liegen.</translation>
+    </message>
+    <message>
+        <source>The redemption value must be above 0.</source>
+        <translation>Der Rückzahlungswert muss über 0 liegen.</translation>
+    </message>
+    <message>
+        <source>A bond pays its coupon once or twice a year.</source>
+        <translation>Eine Anleihe zahlt ihren Kupon ein- oder zweimal im Jahr.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +691,10 @@
         <source>the program holding the clipboard did not answer within %1 s</source>
         <translation>das Programm mit der Zwischenablage antwortete nicht binnen %1 s</translation>
     </message>
+    <message>
+        <source>Typed %1</source>
+        <translation>Eingegeben: %1</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowMeasuresSheet</name>
@@ -755,16 +775,8 @@
         <translation>%1 %</translation>
     </message>
     <message>
-        <source>no rate between 0 and 100 %</source>
-        <translation>kein Zinssatz zwischen 0 und 100 %</translation>
-    </message>
-    <message>
         <source>needs an outlay and a return more than a period apart</source>
         <translation>braucht eine Aus- und eine Einzahlung, mehr als eine Periode auseinander</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nothing a key could type</source>
@@ -773,6 +785,14 @@
     <message>
         <source>Types %1</source>
         <translation>Tippt %1</translation>
+    </message>
+    <message>
+        <source>the IRR key finds no rate between %1 and %2 %, and the NPV is zero at no rate from %3 to %4 %</source>
+        <translation>die IRR-Taste findet keinen Zinssatz zwischen %1 und %2 %, und der Kapitalwert ist bei keinem Zinssatz von %3 bis %4 % null</translation>
+    </message>
+    <message>
+        <source>the IRR key&apos;s search from %1 to %2 % finds none, but the NPV is zero at %3 (see the NPV profile)</source>
+        <translation>die Suche der IRR-Taste von %1 bis %2 % findet keinen, doch der Kapitalwert ist null bei %3 (siehe Kapitalwertprofil)</translation>
     </message>
 </context>
 <context>
@@ -925,10 +945,6 @@
         <translation>%1 % → %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Every rate where XNPV is zero</source>
         <translation>Jeder Zinssatz, bei dem XNPV null ist</translation>
     </message>
@@ -951,6 +967,14 @@
     <message>
         <source>no solution: no rate above −100 % zeroes XNPV</source>
         <translation>keine Lösung: kein Zinssatz über −100 % macht XNPV null</translation>
+    </message>
+    <message>
+        <source>no value: a rate at or below −100 % a year discounts nothing</source>
+        <translation>kein Wert: ein Zinssatz von −100 % im Jahr oder darunter zinst nichts ab</translation>
+    </message>
+    <message>
+        <source>no solution: every row is on one date, so no rate changes XNPV</source>
+        <translation>keine Lösung: alle Zeilen haben dasselbe Datum, kein Zinssatz ändert XNPV</translation>
     </message>
 </context>
 <context>
@@ -1024,14 +1048,6 @@
         <translation>Datum %1 ist der %2, ein %3.</translation>
     </message>
     <message>
-        <source>Date 1 is no date: type it as YYYY-MM-DD.</source>
-        <translation>Datum 1 ist kein Datum: als JJJJ-MM-TT eingeben.</translation>
-    </message>
-    <message>
-        <source>Date 2 is no date: type it as YYYY-MM-DD.</source>
-        <translation>Datum 2 ist kein Datum: als JJJJ-MM-TT eingeben.</translation>
-    </message>
-    <message>
         <source>%1 days from %2, a %3, to %4, a %5.</source>
         <translation>%1 Tage vom %2, einem %3, bis zum %4, einem %5.</translation>
     </message>
@@ -1062,6 +1078,10 @@
     <message>
         <source>Every convention</source>
         <translation>Alle Konventionen</translation>
+    </message>
+    <message>
+        <source>The date would fall outside %1 to %2, the dates this sheet counts.</source>
+        <translation>Das Datum läge außerhalb von %1 bis %2, den Daten, die dieses Blatt zählt.</translation>
     </message>
 </context>
 <context>
@@ -1167,12 +1187,32 @@
         <translation>Kosten, Restwert, Nutzungsdauer, Startmonat und Faktor eingeben.</translation>
     </message>
     <message>
-        <source>The life must be above 0 years, and the starting month from 1 to below 13.</source>
-        <translation>Die Nutzungsdauer muss über 0 Jahren liegen und der Startmonat zwischen 1 und unter 13.</translation>
-    </message>
-    <message>
         <source>Year %1: depreciation %2, remaining book value %3, remaining depreciable value %4.</source>
         <translation>Jahr %1: Abschreibung %2, Restbuchwert %3, restlicher abschreibbarer Wert %4.</translation>
+    </message>
+    <message>
+        <source>The life must be above 0 and at most %1 years.</source>
+        <translation>Die Nutzungsdauer muss über 0 und höchstens %1 Jahre betragen.</translation>
+    </message>
+    <message>
+        <source>The starting month must be from 1 to below 13.</source>
+        <translation>Der Startmonat muss von 1 bis unter 13 reichen.</translation>
+    </message>
+    <message>
+        <source>The cost cannot be below 0.</source>
+        <translation>Die Kosten können nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>The salvage value cannot be below 0.</source>
+        <translation>Der Restwert kann nicht unter 0 liegen.</translation>
+    </message>
+    <message>
+        <source>The salvage value cannot be above the cost.</source>
+        <translation>Der Restwert kann nicht über den Kosten liegen.</translation>
+    </message>
+    <message>
+        <source>The declining balance factor must be above 0 %.</source>
+        <translation>Der degressive Faktor muss über 0 % liegen.</translation>
     </message>
 </context>
 <context>
@@ -2074,10 +2114,6 @@
         <translation>TVM-Register, Jahr und Zahlungsströme gelöscht</translation>
     </message>
     <message>
-        <source>no interest rate between 0 and 100 % balances the registers</source>
-        <translation>kein Zinssatz zwischen 0 und 100 % gleicht die Register aus</translation>
-    </message>
-    <message>
         <source>no number of periods balances the registers</source>
         <translation>keine Laufzeit gleicht die Register aus</translation>
     </message>
@@ -2122,8 +2158,12 @@
         <translation>IRR %1</translation>
     </message>
     <message>
-        <source>no rate between 0 and 100 % makes the NPV zero</source>
-        <translation>kein Zinssatz zwischen 0 und 100 % macht den Kapitalwert null</translation>
+        <source>no interest rate between %1 and %2 % balances the registers</source>
+        <translation>kein Zinssatz zwischen %1 und %2 % gleicht die Register aus</translation>
+    </message>
+    <message>
+        <source>no rate between %1 and %2 % makes the NPV zero</source>
+        <translation>kein Zinssatz zwischen %1 und %2 % macht den Kapitalwert null</translation>
     </message>
 </context>
 <context>
@@ -2229,6 +2269,29 @@
     </message>
 </context>
 <context>
+    <name>cambist::WorksheetSwitcher</name>
+    <message>
+        <source>Find a worksheet</source>
+        <translation>Arbeitsblatt suchen</translation>
+    </message>
+    <message>
+        <source>Worksheets</source>
+        <translation>Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>Part of the worksheet&apos;s name</source>
+        <translation>Teil des Namens des Arbeitsblatts</translation>
+    </message>
+    <message>
+        <source>Type part of a name</source>
+        <translation>Teil eines Namens eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Worksheet</source>
+        <translation>&amp;Arbeitsblatt</translation>
+    </message>
+</context>
+<context>
     <name>cambist::Worksheets</name>
     <message>
         <source>%1: %2</source>
@@ -2317,6 +2380,14 @@
     <message>
         <source>B&amp;usiness percentages</source>
         <translation>Kaufmännische &amp;Prozentrechnung</translation>
+    </message>
+    <message>
+        <source>Find a worksheet</source>
+        <translation>Arbeitsblatt suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Find a worksheet…</source>
+        <translation>Arbeitsblatt &amp;suchen…</translation>
     </message>
 </context>
 </TS>
