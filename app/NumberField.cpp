@@ -1,5 +1,6 @@
 #include "NumberField.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSignalBlocker>
 
@@ -26,7 +27,15 @@ QString writtenNumber(double x) {
     return locale.toString(x, 'g', 12);
 }
 
-QString shownNumber(double x) { return QString::fromStdString(formatFloat(x)); }
+QString shownNumber(double x) {
+    // A sheet never shows the library's "nan" or "inf": it says what they mean.
+    if (std::isnan(x)) return QCoreApplication::translate("cambist::Worksheets", "no value");
+    if (std::isinf(x)) {
+        return x > 0 ? QCoreApplication::translate("cambist::Worksheets", "too large to hold")
+                     : QCoreApplication::translate("cambist::Worksheets", "too far below zero to hold");
+    }
+    return QString::fromStdString(formatFloat(x));
+}
 
 NumberField::NumberField(const QString& accessibleName, QWidget* parent) : QLineEdit(parent) {
     setAccessibleName(accessibleName);

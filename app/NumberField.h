@@ -15,7 +15,8 @@ std::optional<double> readNumber(const QString& text);
 // x as the locale writes it, with up to twelve significant digits.
 QString writtenNumber(double x);
 // x as the displays and the sheets' results show it: formatFloat, with the
-// point in every locale.
+// point in every locale; a value that is no number, or too large for one,
+// in words.
 QString shownNumber(double x);
 
 class NumberField final : public QLineEdit {

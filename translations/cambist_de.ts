@@ -2389,5 +2389,17 @@
         <source>&amp;Find a worksheet…</source>
         <translation>Arbeitsblatt &amp;suchen…</translation>
     </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished">kein Wert</translation>
+    </message>
+    <message>
+        <source>too large to hold</source>
+        <translation>zu groß für eine Zahl</translation>
+    </message>
+    <message>
+        <source>too far below zero to hold</source>
+        <translation>zu weit unter null für eine Zahl</translation>
+    </message>
 </context>
 </TS>
