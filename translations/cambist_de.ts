@@ -2391,7 +2391,7 @@
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished">kein Wert</translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>too large to hold</source>
