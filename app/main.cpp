@@ -9,6 +9,7 @@
 #include "CalculatorWindow.h"
 #include "ClipboardReader.h"
 #include "Translations.h"
+#include "ProcessSetup.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
         std::fputs("cambist: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
         return 1;
     }
-    QApplication application(argc, argv);
+    cambist::prepareProcess();
+    cambist::Application application(argc, argv);
     cambist::installTranslations(application);
     QApplication::setStyle(new cambist::CalculatorStyle(QApplication::style()->name()));
     cambist::CalculatorWindow window;

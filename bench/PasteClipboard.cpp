@@ -14,6 +14,7 @@
 
 #include "CalculatorWindow.h"
 #include "ClipboardReader.h"
+#include "ProcessSetup.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ long peakResidentKiB() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--read-clipboard") == 0) return cambist::readClipboardForParent(argc, argv);
-    QApplication application(argc, argv);
+    cambist::prepareProcess();
+    cambist::Application application(argc, argv);
     cambist::CalculatorWindow window;
     window.show();
     QApplication::processEvents();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QPushButton>
 
 #include <string>
@@ -11,16 +12,78 @@
 #include "CalculatorWindow.h"
 #include "KeyCatalogue.h"
 #include "PastedText.h"
+#include "RecordingWindow.h"
 #include "WorksheetRegistry.h"
 #include "Worksheets.h"
+#include "ProcessSetup.h"
 
 namespace {
+
+// The application, made by the first benchmark that needs a window, so the
+// ones before it run in a process where Qt has not started.
+void startQt() {
+    static int argc = 1;
+    static char name[] = "cambist_window_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        cambist::prepareProcess();
+        return new cambist::Application(argc, argv);
+    }();
+    (void)application;
+}
+
+// The IRR key over a full list of 60,000 rows, the engine alone with no
+// window: first in a process where Qt has not started, then in the same
+// process once a window has painted and Qt has hashed strings, the key sent
+// from the event loop as every key is. The two must agree: a gap here is a
+// CPU penalty that Qt's code leaves to ours.
+cambist::RecordedCalculator& fullList() {
+    static cambist::RecordedCalculator calculator;
+    static const bool filled = [] {
+        const std::string returns = std::to_string(cambist::MAX_CASH_FLOW_ROWS - 1);
+        return calculator.pressKeys("toggleSimpleComplex 1000 negate addCashFlow " + returns + " setN 2000 / " + returns +
+                                    " addCashFlow");
+    }();
+    (void)filled;
+    return calculator;
+}
+
+void pressIrr() { fullList().press(cambist::parseKeys("calcIY").presses.front()); }
+
+void BM_IrrKeyBeforeQtStarts(benchmark::State& state) {
+    if (QCoreApplication::instance()) {
+        state.SkipWithError("Qt has started already: run this benchmark first");
+        return;
+    }
+    for (auto _ : state) pressIrr();
+    state.counters["irr"] = fullList().controller().displayedNumber();
+}
+BENCHMARK(BM_IrrKeyBeforeQtStarts)->Unit(benchmark::kMillisecond);
+
+void BM_IrrKeyAfterQtStarted(benchmark::State& state) {
+    startQt();
+    cambist::CalculatorWindow window;
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.update();  // a paint between keys, as in use
+        QHash<QString, int> hashed;
+        hashed.insert(QString(64, QLatin1Char('x')), 1);
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &pressIrr, Qt::QueuedConnection);
+        QApplication::processEvents();
+    }
+    state.counters["irr"] = fullList().controller().displayedNumber();
+}
+BENCHMARK(BM_IrrKeyAfterQtStarted)->Unit(benchmark::kMillisecond);
 
 QPushButton* key(cambist::CalculatorWindow& window, const char* name) {
     return window.findChild<QPushButton*>(QLatin1String(name));
 }
 
 void BM_WindowKey(benchmark::State& state, const char* name, const char* reset) {
+    startQt();
     cambist::CalculatorWindow window;
     window.show();
     QApplication::processEvents();
@@ -47,6 +110,7 @@ void clickKeys(cambist::CalculatorWindow& window, const std::string& keys) {
 // The slowest key: an internal rate of return over a full cash-flow list,
 // with the table refreshed.
 void BM_WindowIrrFullList(benchmark::State& state) {
+    startQt();
     cambist::CalculatorWindow window;
     window.show();
     const std::string returns = std::to_string(cambist::MAX_CASH_FLOW_ROWS - 1);
@@ -77,6 +141,7 @@ void openEverySheetOnAFullList(cambist::CalculatorWindow& window) {
 }
 
 void BM_WindowDigitWithEverySheetOpen(benchmark::State& state) {
+    startQt();
     cambist::CalculatorWindow window;
     openEverySheetOnAFullList(window);
     QPushButton* digit = key(window, "digit7");
@@ -96,6 +161,7 @@ BENCHMARK(BM_WindowDigitWithEverySheetOpen)->Unit(benchmark::kMillisecond);
 // The list's last row removed and appended again: the calculator answers,
 // and the profile starts computing off the GUI thread.
 void BM_WindowAppendWithEverySheetOpen(benchmark::State& state) {
+    startQt();
     cambist::CalculatorWindow window;
     openEverySheetOnAFullList(window);
     auto* profile = qobject_cast<cambist::NpvProfileSheet*>(window.worksheet("npv"));
@@ -117,6 +183,7 @@ BENCHMARK(BM_WindowAppendWithEverySheetOpen)->Unit(benchmark::kMillisecond);
 // Paste of the longest text the window accepts (an expression of 1,000
 // characters), and of texts it refuses: one just past the bound and 100 MB.
 void BM_WindowPaste(benchmark::State& state, QString text) {
+    startQt();
     cambist::CalculatorWindow window;
     window.show();
     QApplication::clipboard()->setText(text);
@@ -144,7 +211,6 @@ BENCHMARK_CAPTURE(BM_WindowPaste, refused_100_MB, QString(100'000'000, QLatin1Ch
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,9 +22,11 @@
 #include "KeyCatalogue.h"
 #include "WorksheetRegistry.h"
 #include "Worksheets.h"
+#include "ProcessSetup.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    cambist::prepareProcess();
+    cambist::Application application(argc, argv);
     if (argc < 2) {
         qWarning("usage: cambist-screenshot FILE.png [--tape] [--sheet NAME] [KEY ...]");
         return 2;

@@ -36,6 +36,7 @@
 #include "DepreciationSheet.h"
 #include "NumberField.h"
 #include "PercentSheet.h"
+#include "ProcessSetup.h"
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
 #include "WorksheetRegistry.h"
@@ -100,6 +101,10 @@ void typeStroke(QWidget* target, const KeyStroke& stroke) {
 
 class WindowTest : public QObject {
     Q_OBJECT
+
+public:
+    // As main does it, before the QApplication is made.
+    static void initMain() { cambist::prepareProcess(); }
 
 private:
     std::unique_ptr<CalculatorWindow> window;
