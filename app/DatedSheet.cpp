@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,12 +42,6 @@ QString refusalText(DatedRefusal why) {
     return {};
 }
 
-QString amountText(double x) {
-    QString text = shownNumber(x);
-    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return text;
-}
-
 }  // namespace
 
 DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
@@ -60,18 +54,17 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    table_ = new QTableWidget(0, 2);
+    model_ = new DatedRowsModel(this);
+    table_ = new QTableView;
     table_->setObjectName(QStringLiteral("datedRows"));
     table_->setAccessibleName(tr("Dated cash flows"));
-    table_->setHorizontalHeaderLabels({tr("Date"), tr("Amount")});
+    table_->setModel(model_);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     // Tab moves on to the buttons rather than through every cell.
     table_->setTabKeyNavigation(false);
     layout->addWidget(table_, 1);
-    connect(table_, &QTableWidget::cellChanged, this, [this] {
-        if (!filling_) readTable();
-    });
+    connect(model_, &DatedRowsModel::edited, this, &DatedCashFlowsSheet::takeRows);
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&buttons](const QString& text, const char* name) {
@@ -105,18 +98,18 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     layout->addWidget(status_);
 
     auto* grid = new QGridLayout;
-    rate_ = new NumberField(tr("Rate, percent a year"));
-    rate_->setObjectName(QStringLiteral("datedRate"));
-    rate_->setText(QStringLiteral("10"));
+    rateField_ = new NumberField(tr("Rate, percent a year"));
+    rateField_->setObjectName(QStringLiteral("datedRate"));
+    rateField_->setText(QStringLiteral("10"));
     auto* rateLabel = new QLabel(tr("R&ate % a year"));
-    rateLabel->setBuddy(rate_);
-    connect(rate_, &QLineEdit::textChanged, this, &DatedCashFlowsSheet::recompute);
+    rateLabel->setBuddy(rateField_);
+    connect(rateField_, &QLineEdit::textChanged, this, &DatedCashFlowsSheet::recomputeValues);
     grid->addWidget(rateLabel, 0, 0);
-    grid->addWidget(rate_, 0, 1);
+    grid->addWidget(rateField_, 0, 1);
     const auto valueLabel = [](const char* name) { return resultLine(name, QString()); };
     xnpv_ = valueLabel("xnpv");
     xirr_ = valueLabel("xirr");
-    rates_ = valueLabel("xirrRates");
+    ratesLine_ = valueLabel("xirrRates");
     profile_ = valueLabel("datedProfile");
     useXnpv_ = new QPushButton(tr("Use"));
     useXnpv_->setAccessibleName(tr("Use XNPV"));
@@ -131,142 +124,256 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     grid->addWidget(xirr_, 2, 1);
     grid->addWidget(useXirr_, 2, 2);
     grid->addWidget(new QLabel(tr("Every rate")), 3, 0);
-    grid->addWidget(rates_, 3, 1, 1, 2);
+    grid->addWidget(ratesLine_, 3, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Profile")), 4, 0);
     grid->addWidget(profile_, 4, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     const auto typed = [](double x) { return QString::fromStdString(useKeys(x)); };
-    connect(useXnpv_, &QPushButton::clicked, this, [this, typed] { if (result_.xnpv) emit useValue(typed(*result_.xnpv)); });
-    connect(useXirr_, &QPushButton::clicked, this, [this, typed] {
-        if (result_.xirr) emit useValue(typed(*result_.xirr));
+    connect(useXnpv_, &QPushButton::clicked, this, [this, typed] {
+        if (values_.xnpv) emit useValue(typed(*values_.xnpv));
     });
-    recompute();
+    connect(useXirr_, &QPushButton::clicked, this, [this, typed] {
+        if (rates_.xirr) emit useValue(typed(*rates_.xirr));
+    });
+    ratesCompute_ = std::make_unique<BackgroundCompute<std::vector<DatedFlow>, DatedRates>>(
+        this, &computeDatedRates,
+        [this](const std::vector<DatedFlow>& rows, const DatedRates& rates) { showRates(rows, rates); });
+    valuesCompute_ = std::make_unique<BackgroundCompute<ValuesInput, DatedValues>>(
+        this, [](const ValuesInput& input) { return computeDatedValues(input.rows, input.rate); },
+        [this](const ValuesInput& input, const DatedValues& values) { showValues(input, values); });
+    takeRows();
 }
 
 void DatedCashFlowsSheet::follow(const CalController& /*controller*/) {}
 
-void DatedCashFlowsSheet::fillTable(const std::vector<DatedFlow>& rows) {
-    filling_ = true;
-    table_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const DatedFlow& row = rows[static_cast<std::size_t>(r)];
-        table_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(isoFromDays(row.day))));
-        auto* amount = new QTableWidgetItem(amountText(row.amount));
-        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table_->setItem(r, 1, amount);
-    }
-    filling_ = false;
-    readTable();
+// ---- The rows ----------------------------------------------------------------
+
+DatedRowsModel::Row DatedRowsModel::read(QString date, QString amount) {
+    Row row{std::move(date), std::move(amount), std::nullopt, std::nullopt, DatedRefusal::None};
+    row.day = daysFromIso(row.date.trimmed().toStdString());
+    row.amountFault = DatedRefusal::NotAnAmount;
+    row.value = readAmount(row.amount.trimmed().toStdString(), commaLocale(), &row.amountFault);
+    if (row.value) row.amountFault = DatedRefusal::None;
+    return row;
 }
+
+int DatedRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(rows_.size()); }
+int DatedRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QString DatedRowsModel::problem(int r, int column) const {
+    const Row& row = rows_[static_cast<std::size_t>(r)];
+    if (blank(row)) return {};
+    if (column == 0 && !row.day) return DatedCashFlowsSheet::tr("Row %1: %2").arg(r + 1).arg(refusalText(DatedRefusal::NotADate));
+    if (column == 1 && !row.value) return DatedCashFlowsSheet::tr("Row %1: %2").arg(r + 1).arg(refusalText(row.amountFault));
+    return {};
+}
+
+QVariant DatedRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const QString& text = index.column() == 0 ? row.date : row.amount;
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return text;
+        case Qt::AccessibleTextRole: return headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() + QLatin1Char(' ') + text;
+        case Qt::TextAlignmentRole:
+            return index.column() == 1 ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        case Qt::ForegroundRole: return problem(index.row(), index.column()).isEmpty() ? QVariant() : QVariant(QColor(Qt::red));
+        case Qt::ToolTipRole: {
+            const QString why = problem(index.row(), index.column());
+            return why.isEmpty() ? QVariant() : QVariant(why);
+        }
+        default: return {};
+    }
+}
+
+QVariant DatedRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return section == 0 ? DatedCashFlowsSheet::tr("Date") : DatedCashFlowsSheet::tr("Amount");
+}
+
+Qt::ItemFlags DatedRowsModel::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool DatedRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const QString text = value.toString();
+    if ((index.column() == 0 ? row.date : row.amount) == text) return false;
+    row = index.column() == 0 ? read(text, row.amount) : read(row.date, text);
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 1));
+    emit edited();
+    return true;
+}
+
+void DatedRowsModel::replace(const std::vector<DatedFlow>& flows) {
+    beginResetModel();
+    rows_.clear();
+    rows_.reserve(flows.size());
+    const QString decimal = QLocale().decimalPoint();
+    for (const DatedFlow& flow : flows) {
+        QString amount = QString::fromStdString(formatFloat(flow.amount));
+        amount.replace(QLatin1Char('.'), decimal);
+        rows_.push_back({QString::fromStdString(isoFromDays(flow.day)), amount, flow.day, flow.amount, DatedRefusal::None});
+    }
+    endResetModel();
+    emit edited();
+}
+
+void DatedRowsModel::appendRow(const QString& date, const QString& amount) {
+    const int r = static_cast<int>(rows_.size());
+    beginInsertRows({}, r, r);
+    rows_.push_back(read(date, amount));
+    endInsertRows();
+    emit edited();
+}
+
+void DatedRowsModel::removeRowsAt(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int r : rows) {
+        if (r < 0 || r >= static_cast<int>(rows_.size())) continue;
+        beginRemoveRows({}, r, r);
+        rows_.erase(rows_.begin() + r);
+        endRemoveRows();
+    }
+    emit edited();
+}
+
+std::vector<DatedFlow> DatedRowsModel::flows() const {
+    std::vector<DatedFlow> flows;
+    flows.reserve(rows_.size());
+    for (const Row& row : rows_) {
+        if (row.day && row.value) flows.push_back({*row.day, *row.value});
+    }
+    return flows;
+}
+
+int DatedRowsModel::problemCount() const {
+    int count = 0;
+    for (const Row& row : rows_) {
+        if (!blank(row)) count += (row.day ? 0 : 1) + (row.value ? 0 : 1);
+    }
+    return count;
+}
+
+QStringList DatedRowsModel::problems(int most) const {
+    QStringList found;
+    for (int r = 0; r < static_cast<int>(rows_.size()) && found.size() < most; ++r) {
+        for (const int column : {0, 1}) {
+            const QString why = problem(r, column);
+            if (!why.isEmpty() && found.size() < most) found << why;
+        }
+    }
+    return found;
+}
+
+// ---- The sheet -----------------------------------------------------------------
 
 void DatedCashFlowsSheet::addRow() {
     // The next row a year after the last, or today.
-    const int r = table_->rowCount();
     QString date = QDate::currentDate().toString(Qt::ISODate);
     if (!rows_.empty()) date = QString::fromStdString(isoFromDays(rows_.back().day + 365));
-    filling_ = true;
-    table_->insertRow(r);
-    table_->setItem(r, 0, new QTableWidgetItem(date));
-    auto* amount = new QTableWidgetItem(QStringLiteral("0"));
-    amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table_->setItem(r, 1, amount);
-    filling_ = false;
-    table_->setCurrentCell(r, 1);
-    readTable();
+    model_->appendRow(date, QStringLiteral("0"));
+    table_->setCurrentIndex(model_->index(model_->rowCount() - 1, 1));
 }
 
 void DatedCashFlowsSheet::removeRows() {
-    QList<int> selected;
-    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        if (!selected.contains(index.row())) selected << index.row();
-    }
-    if (selected.isEmpty() && table_->currentRow() >= 0) selected << table_->currentRow();
-    std::sort(selected.begin(), selected.end(), std::greater<>());
-    for (const int r : selected) table_->removeRow(r);
-    readTable();
+    std::vector<int> selected;
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) selected.push_back(index.row());
+    if (selected.empty() && table_->currentIndex().isValid()) selected.push_back(table_->currentIndex().row());
+    model_->removeRowsAt(std::move(selected));
 }
 
-void DatedCashFlowsSheet::readTable() {
-    rows_.clear();
-    QStringList problems;
-    const bool comma = commaLocale();
-    for (int r = 0; r < table_->rowCount(); ++r) {
-        QTableWidgetItem* dateItem = table_->item(r, 0);
-        QTableWidgetItem* amountItem = table_->item(r, 1);
-        const QString dateText = dateItem ? dateItem->text().trimmed() : QString();
-        const QString amountText = amountItem ? amountItem->text().trimmed() : QString();
-        if (dateText.isEmpty() && amountText.isEmpty()) continue;
-        const auto day = daysFromIso(dateText.toStdString());
-        DatedRefusal why = DatedRefusal::None;
-        const auto amount = readAmount(amountText.toStdString(), comma, &why);
-        const auto mark = [](QTableWidgetItem* item, bool bad, const QString& problem) {
-            if (!item) return;
-            item->setData(Qt::ForegroundRole, bad ? QVariant(QColor(Qt::red)) : QVariant());
-            item->setToolTip(bad ? problem : QString());
-        };
-        const QString dateProblem = tr("Row %1: %2").arg(r + 1).arg(refusalText(DatedRefusal::NotADate));
-        const QString amountProblem = tr("Row %1: %2").arg(r + 1).arg(refusalText(why));
-        filling_ = true;
-        mark(dateItem, !day, dateProblem);
-        mark(amountItem, !amount, amountProblem);
-        filling_ = false;
-        if (!day) problems << dateProblem;
-        if (!amount) problems << amountProblem;
-        if (day && amount) rows_.push_back({*day, *amount});
+void DatedCashFlowsSheet::takeRows() {
+    rows_ = model_->flows();
+    constexpr int kProblemsListed = 5;
+    const int problems = model_->problemCount();
+    QString text = tr("Rows in use: %1.").arg(rows_.size());
+    if (problems > 0) {
+        QStringList listed = model_->problems(kProblemsListed);
+        if (problems > kProblemsListed) listed << tr("and %1 more").arg(problems - kProblemsListed);
+        text = tr("Left out: %1").arg(listed.join(QStringLiteral("; ")));
     }
-    const QString text = problems.isEmpty()
-                             ? tr("Rows in use: %1.").arg(rows_.size())
-                             : tr("Left out: %1").arg(problems.join(QStringLiteral("; ")));
     status_->setText(text);
     status_->setAccessibleName(text);
-    recompute();
+    if (!ratesCompute_->run(rows_, rows_.size() <= kDatedRatesRowsComputedAtOnce) && !computingRates_) {
+        computingRates_ = true;
+        const QString computing = tr("Computing every rate of %1 rows\u2026").arg(rows_.size());
+        showResult(xirr_, tr("XIRR"), computing);
+        showResult(ratesLine_, tr("Every rate where XNPV is zero"), computing);
+        useXirr_->setEnabled(false);
+        emit statusChanged(computing);
+    }
+    recomputeValues();
 }
 
-void DatedCashFlowsSheet::recompute() {
-    const double rate = rate_->value().value_or(0);
-    result_ = computeDated(rows_, rate);
-    const bool any = !rows_.empty();
-    QString xnpv = tr("no rows");
-    if (any && result_.xnpv) {
-        xnpv = tr("%1 at %2 % a year").arg(shownNumber(*result_.xnpv), shownNumber(rate));
-    } else if (any) {
-        xnpv = tr("no value: a rate at or below −100 % a year discounts nothing");
+void DatedCashFlowsSheet::recomputeValues() {
+    ValuesInput input{rows_, rateField_->value().value_or(0)};
+    const bool atOnce = input.rows.size() <= kDatedValuesRowsComputedAtOnce;
+    if (!valuesCompute_->run(std::move(input), atOnce) && !computingValues_) {
+        computingValues_ = true;
+        showResult(xnpv_, tr("XNPV"), tr("Computing\u2026"));
+        useXnpv_->setEnabled(false);
     }
+}
+
+void DatedCashFlowsSheet::showRates(const std::vector<DatedFlow>& rows, const DatedRates& rates) {
+    if (rows != rows_) return;  // a newer list is on its way
+    const bool announce = computingRates_;
+    computingRates_ = false;
+    rates_ = rates;
+    const bool any = !rows_.empty();
     QString xirr;
     if (!any) {
         xirr = tr("no rows");
-    } else if (result_.oneDate) {
+    } else if (rates.oneDate) {
         xirr = tr("no solution: every row is on one date, so no rate changes XNPV");
-    } else if (!result_.bothSigns) {
+    } else if (!rates.bothSigns) {
         xirr = tr("no solution: the amounts need a positive and a negative one");
-    } else if (!result_.xirr) {
+    } else if (!rates.xirr) {
         xirr = tr("no solution: no rate above −100 % zeroes XNPV");
     } else {
-        xirr = tr("%1 %").arg(shownNumber(*result_.xirr));
-        if (result_.rates.size() > 1) xirr += QLatin1Char(' ') + tr("(the spreadsheets' answer, nearest 10 %)");
+        xirr = tr("%1 %").arg(shownNumber(*rates.xirr));
+        if (rates.rates.size() > 1) xirr += QLatin1Char(' ') + tr("(the spreadsheets' answer, nearest 10 %)");
     }
-    QStringList rates;
-    for (const double r : result_.rates) rates << tr("%1 %").arg(shownNumber(r));
+    QStringList list;
+    for (const double r : rates.rates) list << tr("%1 %").arg(shownNumber(r));
     QString ratesText;
-    if (result_.rates.empty()) {
+    if (rates.rates.empty()) {
         ratesText = tr("none");
-    } else if (result_.rates.size() == 1) {
-        ratesText = tr("one rate: %1").arg(rates.join(QString()));
+    } else if (rates.rates.size() == 1) {
+        ratesText = tr("one rate: %1").arg(list.join(QString()));
     } else {
-        ratesText = tr("%1 rates: %2. The spreadsheets show only one of them.").arg(result_.rates.size()).arg(rates.join(QStringLiteral(", ")));
+        ratesText = tr("%1 rates: %2. The spreadsheets show only one of them.").arg(rates.rates.size()).arg(list.join(QStringLiteral(", ")));
+    }
+    showResult(xirr_, tr("XIRR"), xirr);
+    showResult(ratesLine_, tr("Every rate where XNPV is zero"), ratesText);
+    useXirr_->setEnabled(rates.xirr && !useKeys(*rates.xirr).empty());
+    if (announce) emit statusChanged(tr("XIRR: %1").arg(xirr));
+}
+
+void DatedCashFlowsSheet::showValues(const ValuesInput& input, const DatedValues& values) {
+    if (input.rows != rows_) return;  // a newer list is on its way
+    computingValues_ = false;
+    values_ = values;
+    rate_ = input.rate;
+    const bool any = !rows_.empty();
+    QString xnpv = tr("no rows");
+    if (any && values.xnpv) {
+        xnpv = tr("%1 at %2 % a year").arg(shownNumber(*values.xnpv), shownNumber(input.rate));
+    } else if (any) {
+        xnpv = tr("no value: a rate at or below −100 % a year discounts nothing");
     }
     QStringList samples;
-    for (std::size_t k = 0; k < result_.sampleRates.size(); ++k) {
-        samples << tr("%1 % \u2192 %2").arg(shownNumber(result_.sampleRates[k]), shownNumber(result_.sampleValues[k]));
+    for (std::size_t k = 0; k < values.sampleRates.size(); ++k) {
+        samples << tr("%1 % \u2192 %2").arg(shownNumber(values.sampleRates[k]), shownNumber(values.sampleValues[k]));
     }
-    const auto show = [](QLabel* label, const QString& name, const QString& text) { showResult(label, name, text); };
-    show(xnpv_, tr("XNPV"), xnpv);
-    show(xirr_, tr("XIRR"), xirr);
-    show(rates_, tr("Every rate where XNPV is zero"), ratesText);
-    show(profile_, tr("XNPV profile"), any ? samples.join(QStringLiteral(";  ")) : tr("no rows"));
-    useXnpv_->setEnabled(result_.xnpv && !useKeys(*result_.xnpv).empty());
-    useXirr_->setEnabled(result_.xirr && !useKeys(*result_.xirr).empty());
+    showResult(xnpv_, tr("XNPV"), xnpv);
+    showResult(profile_, tr("XNPV profile"), any ? samples.join(QStringLiteral(";  ")) : tr("no rows"));
+    useXnpv_->setEnabled(values.xnpv && !useKeys(*values.xnpv).empty());
 }
 
 bool DatedCashFlowsSheet::pasteText(const QString& text) {
@@ -281,7 +388,7 @@ bool DatedCashFlowsSheet::pasteText(const QString& text) {
         emit statusChanged(message);
         return false;
     }
-    fillTable(read.rows);
+    model_->replace(read.rows);
     emit statusChanged(tr("Rows pasted: %1").arg(read.rows.size()));
     return true;
 }
@@ -293,7 +400,7 @@ QString DatedCashFlowsSheet::copyText() const {
 
 QString DatedCashFlowsSheet::xnpvText() const { return xnpv_->text(); }
 QString DatedCashFlowsSheet::xirrText() const { return xirr_->text(); }
-QString DatedCashFlowsSheet::ratesText() const { return rates_->text(); }
+QString DatedCashFlowsSheet::ratesText() const { return ratesLine_->text(); }
 QString DatedCashFlowsSheet::statusText() const { return status_->text(); }
 
 }  // namespace cambist

@@ -59,6 +59,11 @@ CashFlowMeasuresSheet::CashFlowMeasuresSheet(QWidget* parent) : Worksheet(parent
 }
 
 void CashFlowMeasuresSheet::follow(const CalController& controller) {
+    if (!compute_) {
+        compute_ = std::make_unique<BackgroundCompute<CashFlowMeasuresInput, CashFlowMeasuresResult>>(
+            this, &computeMeasures,
+            [this](const CashFlowMeasuresInput& input, const CashFlowMeasuresResult& result) { show(input, result); });
+    }
     const auto list = controller.cashFlows();
     input_.flows.assign(list.begin(), list.end());
     input_.iy = controller.registers().iy;
@@ -68,12 +73,24 @@ void CashFlowMeasuresSheet::follow(const CalController& controller) {
 
 void CashFlowMeasuresSheet::recompute() {
     input_.reinvestIy = reinvest_->value();
-    if (model_.follow(input_)) show();
+    if (!compute_ || (requested_ && *requested_ == input_)) return;
+    requested_ = input_;
+    const bool atOnce = input_.flows.size() <= kMeasuresRowsComputedAtOnce;
+    if (compute_->run(input_, atOnce)) return;
+    if (!computing_) {
+        computing_ = true;
+        const QString text = tr("Computing the measures of %1 cash flows\u2026").arg(input_.flows.size());
+        for (Row& row : rows_) {
+            showResult(row.value, row.name, text);
+            row.use->setEnabled(false);
+        }
+        emit statusChanged(text);
+    }
 }
 
-QString CashFlowMeasuresSheet::irrText(const CashFlowMeasuresResult& r) {
+QString CashFlowMeasuresSheet::irrText(const CashFlowMeasuresInput& input, const CashFlowMeasuresResult& r) {
     if (r.irr.value) return tr("%1 %").arg(shownNumber(*r.irr.value));
-    if (input_.flows.empty()) return tr("no cash flows");
+    if (input.flows.empty()) return tr("no cash flows");
     const QString lowest = shownNumber(kRateSearchLowest);
     const QString highest = shownNumber(kRateSearchHighest);
     if (r.npvRoots.empty()) return tr("the IRR key finds no rate between %1 and %2 %, and the NPV is zero at no rate from %3 to %4 %")
@@ -84,11 +101,16 @@ QString CashFlowMeasuresSheet::irrText(const CashFlowMeasuresResult& r) {
         .arg(lowest, highest, roots.join(QStringLiteral(", ")));
 }
 
-void CashFlowMeasuresSheet::show() {
-    const CashFlowMeasuresResult& r = model_.result();
+void CashFlowMeasuresSheet::show(const CashFlowMeasuresInput& input, const CashFlowMeasuresResult& r) {
+    if (!(input == input_)) {
+        recompute();  // the list changed while this was computed: compute the newest
+        return;
+    }
+    const bool announce = computing_;
+    computing_ = false;
     intro_->setText(tr("The calculator's cash-flow list (rows: %1), discounted at I/Y %2 % a year to the earliest "
                        "year; MIRR finances the outlays at I/Y and reinvests the returns at %3 %.")
-                        .arg(QString::number(input_.flows.size()), shownNumber(input_.iy), shownNumber(r.reinvestIy)));
+                        .arg(QString::number(input.flows.size()), shownNumber(input.iy), shownNumber(r.reinvestIy)));
     const auto paybackText = [this](const Payback& p) {
         switch (p.outcome) {
             case Payback::Outcome::EmptyList: return tr("no cash flows");
@@ -110,7 +132,7 @@ void CashFlowMeasuresSheet::show() {
         valueOr(r.nfv, tr("no cash flows")),
         paybackText(r.payback),
         paybackText(r.discountedPayback),
-        irrText(r),
+        irrText(input, r),
         r.mirr.value ? tr("%1 %").arg(shownNumber(*r.mirr.value))
                      : tr("needs an outlay and a return more than a period apart"),
     };
@@ -128,6 +150,7 @@ void CashFlowMeasuresSheet::show() {
         row.use->setToolTip(row.typed.empty() ? tr("Nothing a key could type")
                                               : tr("Types %1").arg(QString::fromStdString(row.typed)));
     }
+    if (announce) emit statusChanged(tr("Cash-flow measures ready: NPV %1, IRR %2").arg(texts[0], texts[4]));
 }
 
 QString CashFlowMeasuresSheet::valueText(int row) const { return rows_[static_cast<std::size_t>(row)].value->text(); }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
+#include "BackgroundCompute.h"
 #include "CashFlowMeasuresModel.h"
 #include "Worksheets.h"
 
@@ -20,19 +22,23 @@ public:
     // 4 IRR, 5 MIRR.
     QString valueText(int row) const;
     static constexpr int kRows = 6;
+    // Whether a long list's measures are being computed away from the keys.
+    bool isComputing() const { return computing_; }
 
 private:
     void recompute();
-    void show();
-    QString irrText(const CashFlowMeasuresResult& result);
+    void show(const CashFlowMeasuresInput& input, const CashFlowMeasuresResult& result);
+    QString irrText(const CashFlowMeasuresInput& input, const CashFlowMeasuresResult& result);
     struct Row {
         QString name;
         QLabel* value;
         QPushButton* use;
         std::string typed;
     };
-    CashFlowMeasuresModel model_;
-    CashFlowMeasuresInput input_;
+    CashFlowMeasuresInput input_;           // the newest input
+    std::optional<CashFlowMeasuresInput> requested_;  // the input last sent to be computed
+    bool computing_ = false;
+    std::unique_ptr<BackgroundCompute<CashFlowMeasuresInput, CashFlowMeasuresResult>> compute_;
     std::array<Row, kRows> rows_;
     QLabel* intro_;
     NumberField* reinvest_;

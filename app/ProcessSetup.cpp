@@ -2,6 +2,10 @@
 
 #include <QHashSeed>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace cambist {
 
 namespace {
@@ -21,6 +25,12 @@ void clearUpperVectorState() {
 #if defined(__x86_64__) || defined(__i386__)
     // The instruction needs AVX: on a CPU without it there is nothing to clear.
     if (hasAvx()) __asm__ volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 

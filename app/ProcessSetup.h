@@ -22,6 +22,10 @@ void prepareProcess();
 // CPU has them; nothing elsewhere.
 void clearUpperVectorState();
 
+// Gives the heap's free pages back to the system, after a large text or
+// table has been built and let go.
+void returnFreeMemory();
+
 // The application: every event is delivered with the registers clean, so
 // no key, timer or queued result pays for what an earlier paint left.
 class Application final : public QApplication {

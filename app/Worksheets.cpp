@@ -19,7 +19,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +179,12 @@ int AmortizationModel::rowCount(const QModelIndex& parent) const {
 
 int AmortizationModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
 
+void AmortizationModel::replace(AmortizationSchedule schedule) {
+    beginResetModel();
+    schedule_ = std::move(schedule);
+    endResetModel();
+}
+
 bool AmortizationModel::setOptions(const StatementOptions& options) {
     AmortizationSchedule next = schedule_;
     if (!next.setOptions(options)) return false;
@@ -189,12 +194,12 @@ bool AmortizationModel::setOptions(const StatementOptions& options) {
     return true;
 }
 
-QString AmortizationModel::cell(int row, int column) const {
-    const bool total = schedule_.isTotalsRow(row);
-    const Amortization a = schedule_.row(row);
+QString AmortizationModel::cell(const AmortizationSchedule& schedule, int row, int column) {
+    const bool total = schedule.isTotalsRow(row);
+    const Amortization a = schedule.row(row);
     // A statement in cents shows every amount with its two decimals, so
     // the column lines up as on a bank's statement.
-    const bool cents = schedule_.options().roundToCents;
+    const bool cents = schedule.options().roundToCents;
     const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shownNumber(x); };
     switch (column) {
         case 0: return total ? tr("Total") : QString::number(row + 1);
@@ -227,18 +232,28 @@ QVariant AmortizationModel::headerData(int section, Qt::Orientation orientation,
     }
 }
 
-QString AmortizationModel::tabSeparated() const {
-    QStringList lines;
-    QStringList header;
-    for (int c = 0; c < 5; ++c) header << headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    lines << header.join(QLatin1Char('\t'));
-    for (int r = 0; r < rowCount(); ++r) {
-        QStringList cells;
-        // Numbers with the locale's decimal sign, for a spreadsheet there.
-        for (int c = 0; c < 5; ++c) cells << withLocaleDecimals(cell(r, c));
-        lines << cells.join(QLatin1Char('\t'));
+QString AmortizationModel::tabSeparated(const AmortizationSchedule& schedule) {
+    // One string grown in place: a million periods make 32 MB of text, and
+    // a list of lines would hold it twice over.
+    QString text;
+    const int rows = schedule.rowCount();
+    text.reserve(static_cast<qsizetype>(rows + 1) * 64);
+    const AmortizationModel headers;
+    for (int c = 0; c < 5; ++c) {
+        if (c > 0) text += QLatin1Char('\t');
+        text += headers.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    text += QLatin1Char('\n');
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            if (c > 0) text += QLatin1Char('\t');
+            // Numbers with the locale's decimal sign, for a spreadsheet there.
+            text += withLocaleDecimals(cell(schedule, r, c));
+        }
+        text += QLatin1Char('\n');
+    }
+    text.squeeze();
+    return text;
 }
 
 AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
@@ -328,25 +343,87 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
 
     auto* copy = new QPushButton(tr("Copy schedule"));
     copy->setObjectName(QStringLiteral("copySchedule"));
-    connect(copy, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(model_.tabSeparated()); });
+    connect(copy, &QPushButton::clicked, this, &AmortizationSheet::copySchedule);
     layout->addWidget(copy);
+    copy_ = std::make_unique<BackgroundCompute<AmortizationSchedule, QString>>(
+        this, [](const AmortizationSchedule& schedule) { return AmortizationModel::tabSeparated(schedule); },
+        [this](const AmortizationSchedule& schedule, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            // The text now lives in the clipboard; the room it was built in
+            // goes back to the system.
+            returnFreeMemory();
+            if (copying_) {
+                copying_ = false;
+                emit statusChanged(tr("Schedule copied: %1 periods").arg(schedule.rowCount() - 1));
+            }
+        });
+}
+
+void AmortizationSheet::copySchedule() {
+    // Past this many periods the text is written away from the keys.
+    constexpr int kPeriodsCopiedAtOnce = 20'000;
+    if (copy_->run(model_.schedule(), model_.schedule().rowCount() <= kPeriodsCopiedAtOnce) || copying_) return;
+    copying_ = true;
+    emit statusChanged(tr("Copying %1 periods\u2026").arg(model_.schedule().rowCount() - 1));
 }
 
 void AmortizationSheet::follow(const CalController& controller) {
     registers_ = controller.registers();
+    request({registers_, requested_ ? requested_->options : model_.schedule().options()});
+}
+
+void AmortizationSheet::setOptions(const StatementOptions& options) { request({registers_, options}); }
+
+void AmortizationSheet::showSchedule(const std::function<bool()>& change) {
     // The new schedule keeps the row the user was on and where the view was;
-    // registers that did not change leave everything as it is.
+    // a request that changes nothing leaves everything as it is.
     const int selected = table_->currentIndex().isValid() ? table_->currentIndex().row() : -1;
     const int scrolled = table_->verticalScrollBar()->value();
-    if (!model_.follow(registers_)) return;
+    if (!change()) return;
     if (selected >= 0 && selected < model_.schedule().rowCount()) table_->selectRow(selected);
     table_->verticalScrollBar()->setValue(scrolled);
     showStatus();
 }
 
-void AmortizationSheet::setOptions(const StatementOptions& options) {
-    if (model_.setOptions(options)) showStatus();
+void AmortizationSheet::request(const StatementRequest& wanted) {
+    // Past this many periods a statement (rounded or with extras), computed
+    // period by period, is made away from the keys.
+    constexpr double kStatementPeriodsAtOnce = 100'000;
+    if (requested_ && *requested_ == wanted) return;
+    requested_ = wanted;
+    const bool heavy = !wanted.options.exact() && std::floor(wanted.registers.n) > kStatementPeriodsAtOnce;
+    if (!heavy && !computing_) {
+        showSchedule([this, &wanted] {
+            const bool followed = model_.follow(wanted.registers);
+            const bool optioned = model_.setOptions(wanted.options);
+            return followed || optioned;
+        });
+        return;
+    }
+    if (!statement_) {
+        statement_ = std::make_unique<BackgroundCompute<StatementRequest, std::shared_ptr<AmortizationSchedule>>>(
+            this,
+            [](const StatementRequest& r) {
+                auto schedule = std::make_shared<AmortizationSchedule>();
+                schedule->follow(r.registers);
+                schedule->setOptions(r.options);
+                return schedule;
+            },
+            [this](const StatementRequest& r, std::shared_ptr<AmortizationSchedule> schedule) {
+                if (!(requested_ && *requested_ == r)) return;  // a newer request is on its way
+                computing_ = false;
+                showSchedule([this, &schedule] {
+                    model_.replace(std::move(*schedule));
+                    return true;
+                });
+                emit statusChanged(tr("Amortization schedule ready: %1 periods").arg(model_.schedule().shownPeriods()));
+            });
+    }
+    if (statement_->run(wanted, false) || computing_) return;
+    computing_ = true;
+    const QString text = tr("Computing the statement of %1 periods\u2026").arg(static_cast<qint64>(std::floor(wanted.registers.n)));
+    showResult(status_, tr("Amortization schedule"), text);
+    emit statusChanged(text);
 }
 
 void AmortizationSheet::takeOptions() {
@@ -464,7 +541,17 @@ QString chartPluginPath() {
 NpvProfileSheet::NpvProfileSheet(QWidget* parent) : Worksheet(parent) {
     setObjectName(QStringLiteral("npvProfile"));
     setAccessibleName(tr("NPV profile"));
-    watcher_ = new QFutureWatcher<NpvProfileResult>(this);
+    compute_ = std::make_unique<BackgroundCompute<NpvProfileInput, NpvProfileResult>>(
+        this, &computeNpvProfile, [this](const NpvProfileInput& input, const NpvProfileResult& result) {
+            if (!(input == input_)) {
+                recompute();  // the range or the list changed meanwhile
+                return;
+            }
+            const bool announce = computing_;
+            computing_ = false;
+            show(input, result);
+            if (announce) emit statusChanged(tr("NPV profile ready: %1").arg(verdict()));
+        });
     auto* layout = new QVBoxLayout(this);
     auto* rangeRow = new QHBoxLayout;
     from_ = new RateSpinBox;
@@ -508,22 +595,10 @@ NpvProfileSheet::NpvProfileSheet(QWidget* parent) : Worksheet(parent) {
     roots_->setMaximumHeight(fontMetrics().height() * 5);
     layout->addWidget(roots_);
 
-    // A result computed away from the keys is shown if its input is still
-    // the one to show; otherwise the newest input is computed next.
-    connect(watcher_, &QFutureWatcher<NpvProfileResult>::finished, this, [this] {
-        const NpvProfileResult result = watcher_->result();
-        if (running_ == input_) {
-            computing_ = false;
-            show(input_, result);
-            emit statusChanged(tr("NPV profile ready: %1").arg(verdict()));
-        } else {
-            recompute();
-        }
-    });
 }
 
 NpvProfileSheet::~NpvProfileSheet() {
-    watcher_->waitForFinished();
+    compute_.reset();  // a result still computing is waited for, and dropped
     // The chart's code lives in the plugin: the chart goes before it.
     delete chart_;
 }
@@ -544,18 +619,12 @@ void NpvProfileSheet::setRange(double lo, double hi) {
 void NpvProfileSheet::recompute() {
     input_.lowestRate = from_->value();
     input_.highestRate = to_->value();
-    if (watcher_->isRunning()) return;  // the newest input follows when it is done
-    if (input_.flows.size() <= kNpvProfileRowsComputedAtOnce) {
-        show(input_, computeNpvProfile(input_));
-        return;
-    }
+    if (compute_->run(input_, input_.flows.size() <= kNpvProfileRowsComputedAtOnce) || computing_) return;
     computing_ = true;
     roots_->clear();
     showResult(verdict_, tr("NPV profile"),
-              tr("Computing the profile of %1 cash flows\u2026").arg(input_.flows.size()));
+               tr("Computing the profile of %1 cash flows\u2026").arg(input_.flows.size()));
     emit statusChanged(verdict());
-    running_ = input_;
-    watcher_->setFuture(QtConcurrent::run([input = input_] { return computeNpvProfile(input); }));
 }
 
 void NpvProfileSheet::show(const NpvProfileInput& input, const NpvProfileResult& result) {

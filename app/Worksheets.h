@@ -11,6 +11,11 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <memory>
+
+#include "BackgroundCompute.h"
 
 #include "AmortizationSchedule.h"
 #include "NpvProfileModel.h"
@@ -100,6 +105,8 @@ public:
     bool follow(const TvmRegisters& registers);
     // Answers whether the options changed it.
     bool setOptions(const StatementOptions& options);
+    // Shows a schedule made elsewhere (a long statement, away from the keys).
+    void replace(AmortizationSchedule schedule);
     const AmortizationSchedule& schedule() const { return schedule_; }
     int periods() const { return schedule_.periods(); }
 
@@ -107,11 +114,15 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // The schedule as tab-separated text, header first.
-    QString tabSeparated() const;
+    // The schedule as tab-separated text, header first, numbers with the
+    // locale's decimal sign: a pure function, so a long schedule is written
+    // away from the keys.
+    QString tabSeparated() const { return tabSeparated(schedule_); }
+    static QString tabSeparated(const AmortizationSchedule& schedule);
 
 private:
-    QString cell(int row, int column) const;
+    static QString cell(const AmortizationSchedule& schedule, int row, int column);
+    QString cell(int row, int column) const { return cell(schedule_, row, column); }
     AmortizationSchedule schedule_;
 };
 
@@ -127,12 +138,32 @@ public:
     // Rounded to the cent, with extra payments: the statement's options as
     // the user sets them on the sheet.
     void setOptions(const StatementOptions& options);
+    // Whether a long schedule is being written for the clipboard.
+    bool isCopying() const { return copying_; }
+    // Whether a long statement is being computed away from the keys.
+    bool isComputing() const { return computing_; }
 
 private:
     void showRange();
     void showStatus();
     void takeOptions();
+    void copySchedule();
+    // The schedule for these registers and options: at once, or for a long
+    // statement away from the keys, the table keeping the row the user was on.
+    struct StatementRequest {
+        TvmRegisters registers;
+        StatementOptions options;
+        bool operator==(const StatementRequest&) const = default;
+    };
+    void request(const StatementRequest& wanted);
+    void showSchedule(const std::function<bool()>& change);
     AmortizationModel model_;
+    std::optional<StatementRequest> requested_;
+    bool computing_ = false;
+    // The schedule comes back shared, not copied: a million periods are 32 MB.
+    std::unique_ptr<BackgroundCompute<StatementRequest, std::shared_ptr<AmortizationSchedule>>> statement_;
+    bool copying_ = false;
+    std::unique_ptr<BackgroundCompute<AmortizationSchedule, QString>> copy_;
     TvmRegisters registers_{};
     QLabel* status_;
     QCheckBox* cents_;
@@ -165,10 +196,9 @@ private:
     void recompute();
     void show(const NpvProfileInput& input, const NpvProfileResult& result);
     NpvProfileInput input_;       // what is shown, or to be shown
-    NpvProfileInput running_;     // what is being computed away from the keys
     bool followed_ = false;
     bool computing_ = false;
-    QFutureWatcher<NpvProfileResult>* watcher_;
+    std::unique_ptr<BackgroundCompute<NpvProfileInput, NpvProfileResult>> compute_;
     QDoubleSpinBox* from_;
     QDoubleSpinBox* to_;
     QListWidget* roots_;

@@ -4,12 +4,21 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
+#include <QDate>
 #include <QHash>
+#include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "CalculatorWindow.h"
+#include "DatedSheet.h"
+#include "MeasuresSheet.h"
 #include "KeyCatalogue.h"
 #include "PastedText.h"
 #include "RecordingWindow.h"
@@ -179,6 +188,166 @@ void BM_WindowAppendWithEverySheetOpen(benchmark::State& state) {
     state.counters["rows"] = cambist::MAX_CASH_FLOW_ROWS - 1;
 }
 BENCHMARK(BM_WindowAppendWithEverySheetOpen)->Unit(benchmark::kMillisecond);
+
+// ---- What users do, each sheet at its bound, median and worst case -------
+
+// Times body once per iteration, key to repaint, and reports the median and
+// the worst of them beside the mean.
+template <class Prepare, class Body>
+void timeEach(benchmark::State& state, Prepare prepare, Body body) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        QApplication::processEvents();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        times.push_back(took.count() * 1e3);
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty()) return;
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+}
+
+void waitForSheets(cambist::CalculatorWindow& window) {
+    for (int round = 0; round < 2000; ++round) {
+        bool busy = false;
+        if (auto* profile = qobject_cast<cambist::NpvProfileSheet*>(window.worksheet("npv"))) busy |= profile->isComputing();
+        if (auto* measures = qobject_cast<cambist::CashFlowMeasuresSheet*>(window.worksheet("measures"))) busy |= measures->isComputing();
+        if (auto* dated = qobject_cast<cambist::DatedCashFlowsSheet*>(window.worksheet("dated"))) busy |= dated->isComputing();
+        if (!busy) break;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    QApplication::processEvents();
+}
+
+// The dated rows of the sheet's bound: a year of days from 1900, an outlay
+// first and returns after it.
+QString datedRowsText(int rows) {
+    QString text = QStringLiteral("Date\tAmount\n");
+    text.reserve(rows * 24);
+    const QDate first(1900, 1, 1);
+    for (int r = 0; r < rows; ++r) {
+        text += first.addDays(r).toString(Qt::ISODate);
+        text += r == 0 ? QStringLiteral("\t-1000000\n") : QStringLiteral("\t%1\n").arg(20 + r % 7);
+    }
+    return text;
+}
+
+// The calculator's list at 59,999 rows, the dated sheet at 60,000, the
+// depreciation sheet at a life of 10,000 years, and every sheet open.
+struct EverySheetAtItsBound {
+    cambist::CalculatorWindow window;
+    EverySheetAtItsBound() {
+        openEverySheetOnAFullList(window);
+        auto* dated = qobject_cast<cambist::DatedCashFlowsSheet*>(window.worksheet("dated"));
+        dated->pasteText(datedRowsText(static_cast<int>(cambist::kMaxDatedRows)));
+        window.worksheet("depreciation")->findChild<QLineEdit*>(QStringLiteral("life"))->setText(QStringLiteral("10000"));
+        waitForSheets(window);
+    }
+};
+
+void BM_UserKeyWithEverySheetAtItsBound(benchmark::State& state, const char* keys, const char* undo) {
+    startQt();
+    EverySheetAtItsBound every;
+    cambist::CalculatorWindow& window = every.window;
+    timeEach(
+        state,
+        [&] {
+            clickKeys(window, undo);
+            waitForSheets(window);
+        },
+        [&] { clickKeys(window, keys); });
+    waitForSheets(window);
+}
+BENCHMARK_CAPTURE(BM_UserKeyWithEverySheetAtItsBound, digit, "7", "clearPressed")
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UserKeyWithEverySheetAtItsBound, cf_plus, "addCashFlow", "delCashFlow 1 setN 33")
+    ->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UserKeyWithEverySheetAtItsBound, cf_minus, "delCashFlow", "1 setN 33 addCashFlow")
+    ->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UserKeyWithEverySheetAtItsBound, store_iy, "setIY", "allClearPressed 7.5")
+    ->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UserKeyWithEverySheetAtItsBound, irr, "calcIY", "allClearPressed")
+    ->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The dated sheet: a paste of 10,000 and of 60,000 rows (the list's own
+// answer follows off the keys), an edit of one cell, a keystroke in the
+// rate field, all at 60,000 rows.
+void BM_DatedPaste(benchmark::State& state) {
+    startQt();
+    cambist::CalculatorWindow window;
+    window.show();
+    window.showWorksheet("dated");
+    auto* dated = qobject_cast<cambist::DatedCashFlowsSheet*>(window.worksheet("dated"));
+    const QString text = datedRowsText(static_cast<int>(state.range(0)));
+    timeEach(
+        state, [&] { waitForSheets(window); }, [&] { dated->pasteText(text); });
+    waitForSheets(window);
+    state.counters["rows"] = static_cast<double>(dated->rows().size());
+}
+BENCHMARK(BM_DatedPaste)->Arg(10'000)->Arg(60'000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_DatedEditAtItsBound(benchmark::State& state, bool rateField) {
+    startQt();
+    cambist::CalculatorWindow window;
+    window.show();
+    window.showWorksheet("dated");
+    auto* dated = qobject_cast<cambist::DatedCashFlowsSheet*>(window.worksheet("dated"));
+    dated->pasteText(datedRowsText(static_cast<int>(cambist::kMaxDatedRows)));
+    waitForSheets(window);
+    auto* table = dated->findChild<QTableView*>(QStringLiteral("datedRows"));
+    auto* rate = dated->findChild<QLineEdit*>(QStringLiteral("datedRate"));
+    int round = 0;
+    timeEach(
+        state, [&] { waitForSheets(window); },
+        [&] {
+            ++round;
+            if (rateField) {
+                rate->setText(QStringLiteral("%1").arg(5 + round % 7));
+            } else {
+                table->model()->setData(table->model()->index(30'000, 1), QStringLiteral("%1").arg(30 + round % 7));
+            }
+        });
+    waitForSheets(window);
+}
+BENCHMARK_CAPTURE(BM_DatedEditAtItsBound, one_cell, false)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DatedEditAtItsBound, rate_keystroke, true)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The amortization sheet at its bound of 1,000,000 periods: ticking
+// "Rounded to the cent" and Copy schedule.
+void BM_AmortizationAtItsBound(benchmark::State& state, bool copy) {
+    startQt();
+    cambist::CalculatorWindow window;
+    window.show();
+    clickKeys(window, "1000000 setN 0.0001 setIY 1000000 setPV 0 setFV calcPMT");
+    window.showWorksheet("amortization");
+    QWidget* sheet = window.worksheet("amortization");
+    auto* cents = sheet->findChild<QCheckBox*>(QStringLiteral("roundToCents"));
+    auto* copyButton = sheet->findChild<QPushButton*>(QStringLiteral("copySchedule"));
+    auto* amortization = qobject_cast<cambist::AmortizationSheet*>(sheet);
+    QApplication::processEvents();
+    timeEach(
+        state,
+        [&] {
+            while (amortization->isCopying()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            if (!copy) cents->setChecked(false);
+            QApplication::processEvents();
+        },
+        [&] {
+            if (copy) {
+                copyButton->click();
+            } else {
+                cents->setChecked(true);
+            }
+        });
+    while (amortization->isCopying()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QApplication::clipboard()->clear();
+}
+BENCHMARK_CAPTURE(BM_AmortizationAtItsBound, round_to_cents, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AmortizationAtItsBound, copy_schedule, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Paste of the longest text the window accepts (an expression of 1,000
 // characters), and of texts it refuses: one just past the bound and 100 MB.

@@ -27,28 +27,33 @@ bool CashFlowMeasuresInput::operator==(const CashFlowMeasuresInput& other) const
     return iy == other.iy && reinvestIy == other.reinvestIy && sameFlows(flows, other.flows);
 }
 
+CashFlowMeasuresResult computeMeasures(const CashFlowMeasuresInput& input) {
+    CashFlowMeasuresResult result;
+    const auto& list = input.flows;
+    result.reinvestIy = input.reinvestIy.value_or(input.iy);
+    if (list.empty()) {
+        result.payback = result.discountedPayback = Payback{};
+        return result;
+    }
+    result.npv = measured(presentValueAtStart(list, input.iy));
+    result.nfv = measured(netFutureValue(list, input.iy));
+    result.payback = payback(list);
+    result.discountedPayback = payback(list, input.iy);
+    result.irr = measured(internalRate(list));
+    if (!result.irr.value) {
+        NpvProfileInput profile;
+        profile.flows = list;
+        result.npvRoots = computeNpvProfile(profile).profile.roots;
+    }
+    result.mirr = measured(modifiedInternalRate(list, input.iy, result.reinvestIy));
+    return result;
+}
+
 bool CashFlowMeasuresModel::follow(const CashFlowMeasuresInput& input) {
     if (followed_ && *followed_ == input) return false;
     followed_ = input;
     input_ = input;
-    const auto& list = input.flows;
-    result_ = {};
-    result_.reinvestIy = input.reinvestIy.value_or(input.iy);
-    if (list.empty()) {
-        result_.payback = result_.discountedPayback = Payback{};
-        return true;
-    }
-    result_.npv = measured(presentValueAtStart(list, input.iy));
-    result_.nfv = measured(netFutureValue(list, input.iy));
-    result_.payback = payback(list);
-    result_.discountedPayback = payback(list, input.iy);
-    result_.irr = measured(internalRate(list));
-    if (!result_.irr.value) {
-        NpvProfileInput profile;
-        profile.flows = list;
-        result_.npvRoots = computeNpvProfile(profile).profile.roots;
-    }
-    result_.mirr = measured(modifiedInternalRate(list, input.iy, result_.reinvestIy));
+    result_ = computeMeasures(input);
     return true;
 }
 

@@ -37,6 +37,13 @@ struct CashFlowMeasuresResult {
     double reinvestIy = 0;
 };
 
+// Every measure of the input: a pure function, so a view may run it away
+// from the keys on a copy of its input.
+CashFlowMeasuresResult computeMeasures(const CashFlowMeasuresInput& input);
+
+// Above this many rows a view computes the measures away from the keys.
+inline constexpr std::size_t kMeasuresRowsComputedAtOnce = 5000;
+
 class CashFlowMeasuresModel {
 public:
     // Computes anew; answers false when the input is the one it has.

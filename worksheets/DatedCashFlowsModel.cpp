@@ -63,10 +63,9 @@ std::string datedRowsText(const std::vector<DatedFlow>& rows, std::string_view d
 
 bool discountableRate(double ratePercent) { return ratePercent > -100 && std::isfinite(ratePercent); }
 
-DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate) {
-    DatedResult result;
+DatedRates computeDatedRates(const std::vector<DatedFlow>& rows) {
+    DatedRates result;
     if (rows.empty()) return result;
-    if (discountableRate(rate)) result.xnpv = datedNetPresentValue(rows, rate);
     result.bothSigns = std::any_of(rows.begin(), rows.end(), [](const DatedFlow& f) { return f.amount > 0; }) &&
                        std::any_of(rows.begin(), rows.end(), [](const DatedFlow& f) { return f.amount < 0; });
     result.oneDate = std::all_of(rows.begin(), rows.end(), [&rows](const DatedFlow& f) { return f.day == rows.front().day; });
@@ -75,10 +74,31 @@ DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate) {
         result.rates = datedInternalRates(rows);
         result.xirr = datedInternalRate(rows);
     }
+    return result;
+}
+
+DatedValues computeDatedValues(const std::vector<DatedFlow>& rows, double rate) {
+    DatedValues result;
+    if (rows.empty()) return result;
+    if (discountableRate(rate)) result.xnpv = datedNetPresentValue(rows, rate);
     for (const double sample : {-50.0, -20.0, 0.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0}) {
         result.sampleRates.push_back(sample);
         result.sampleValues.push_back(datedNetPresentValue(rows, sample));
     }
+    return result;
+}
+
+DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate) {
+    const DatedRates rates = computeDatedRates(rows);
+    const DatedValues values = computeDatedValues(rows, rate);
+    DatedResult result;
+    result.xnpv = values.xnpv;
+    result.xirr = rates.xirr;
+    result.rates = rates.rates;
+    result.sampleRates = values.sampleRates;
+    result.sampleValues = values.sampleValues;
+    result.bothSigns = rates.bothSigns;
+    result.oneDate = rates.oneDate;
     return result;
 }
 

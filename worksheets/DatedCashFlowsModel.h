@@ -14,9 +14,11 @@
 
 namespace cambist {
 
-// The most rows the sheet holds: every edit searches all rates anew, which
-// takes about a tenth of a second at this size.
-inline constexpr std::size_t kMaxDatedRows = 10'000;
+// The most rows the sheet holds, as many as the calculator's list. Past the
+// bounds below a view computes away from the keys.
+inline constexpr std::size_t kMaxDatedRows = 60'000;
+inline constexpr std::size_t kDatedRatesRowsComputedAtOnce = 1'000;
+inline constexpr std::size_t kDatedValuesRowsComputedAtOnce = 10'000;
 
 enum class DatedRefusal : std::uint8_t { None, NotADate, NotAnAmount, PointAndComma, TooManyFields, TooManyRows, NoRows };
 
@@ -52,6 +54,24 @@ struct DatedResult {
 // A rate XNPV can discount at: above -100 % a year and finite.
 bool discountableRate(double ratePercent);
 
+// What the rows alone give, whatever the rate: XIRR and every rate.
+struct DatedRates {
+    std::optional<double> xirr;
+    std::vector<double> rates;
+    bool bothSigns = false;
+    bool oneDate = false;
+};
+DatedRates computeDatedRates(const std::vector<DatedFlow>& rows);
+
+// What the rate gives: XNPV there and at a row of sample rates.
+struct DatedValues {
+    std::optional<double> xnpv;
+    std::vector<double> sampleRates;
+    std::vector<double> sampleValues;
+};
+DatedValues computeDatedValues(const std::vector<DatedFlow>& rows, double rate);
+
+// Both, for one list and rate.
 DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate);
 
 }  // namespace cambist

@@ -842,8 +842,8 @@ private slots:
         sheet->findChild<QPushButton*>(QStringLiteral("useXirr"))->click();
         QVERIFY(display("number_display").startsWith(QStringLiteral("37.336253")));
         // A cell edited in place that is no date is left out and marked.
-        auto* table = sheet->findChild<QTableWidget*>(QStringLiteral("datedRows"));
-        table->item(4, 0)->setText(QStringLiteral("2009-04-31"));
+        auto* table = sheet->findChild<QTableView*>(QStringLiteral("datedRows"));
+        table->model()->setData(table->model()->index(4, 0), QStringLiteral("2009-04-31"));
         QCOMPARE(sheet->rows().size(), std::size_t{4});
         QVERIFY(sheet->statusText().contains(QStringLiteral("Row 5")));
     }
