@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -64,9 +66,15 @@ QLabel* registerLabel(const QString& text, QWidget* buddy) {
 CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Cambist"));
     // The desktop's own icon; two small sizes, since a large one costs start-up
-    // time and memory to decode for a title bar.
+    // time and memory to decode for a title bar. Read as PNG by name: left to
+    // guess, Qt would load every image plugin (GIF, ICO, JPEG and its
+    // library) to ask each whether it reads the file.
     QIcon icon;
-    for (const char* size : {"32", "64"}) icon.addFile(QStringLiteral(":/icons/cambist-%1.png").arg(QLatin1String(size)));
+    for (const char* size : {"32", "64"}) {
+        QImageReader reader(QStringLiteral(":/icons/cambist-%1.png").arg(QLatin1String(size)), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
     setCentralWidget(buildCentralWidget());
 
