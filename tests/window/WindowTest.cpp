@@ -32,6 +32,7 @@
 #include "Translations.h"
 #include "DatedSheet.h"
 #include "BondSheet.h"
+#include "CashFlowMeasures.h"
 #include "DatesSheet.h"
 #include "DepreciationSheet.h"
 #include "NumberField.h"
@@ -866,6 +867,34 @@ private slots:
         QVERIFY(sheet->isVisible());
         sheet->findChild<QPushButton*>(QStringLiteral("useMeasure1"))->click();
         QCOMPARE(display("number_display"), QStringLiteral("21697.472"));  // exactly: sum of CF (1.2)^(6 - t)
+    }
+
+    void longWorkIsDoneAwayFromTheKeysAndItsResultFollows() {
+        // A list past the measures' bound: the key returns at once, the sheet
+        // says it is computing, and the measures of the newest list follow.
+        click(QStringLiteral("toggleSimpleComplex 1000 negate addCashFlow 6000 setN 1 addCashFlow 10 setIY"));
+        window->showWorksheet("measures");
+        auto* measures = qobject_cast<CashFlowMeasuresSheet*>(window->worksheet("measures"));
+        QVERIFY(measures->isComputing());
+        QVERIFY(measures->valueText(0).startsWith(QStringLiteral("Computing the measures of 6001 cash flows")));
+        click(QStringLiteral("5 setIY"));  // a newer input while the first computes
+        QTRY_VERIFY_WITH_TIMEOUT(!measures->isComputing(), 20000);
+        std::vector<CashFlowEntry> list{CashFlowEntry::withYear(0, -1000)};
+        for (std::int32_t year = 1; year <= 6000; ++year) list.push_back(CashFlowEntry::withYear(year, 1));
+        QCOMPARE(measures->valueText(0), shownNumber(*presentValueAtStart(list, 5)));
+        QVERIFY(window->lastAnnouncement().startsWith(QStringLiteral("Cash-flow measures ready")));
+        // A statement of a million periods: ticking the box returns at once
+        // and the rounded schedule follows.
+        click(QStringLiteral("toggleSimpleComplex clearFinance 1000000 setN 0.0001 setIY 1000000 setPV 0 setFV calcPMT"));
+        window->showWorksheet("amortization");
+        auto* amortization = qobject_cast<AmortizationSheet*>(window->worksheet("amortization"));
+        amortization->findChild<QCheckBox*>(QStringLiteral("roundToCents"))->setChecked(true);
+        QVERIFY(amortization->isComputing());
+        QTRY_VERIFY_WITH_TIMEOUT(!amortization->isComputing(), 20000);
+        QVERIFY(amortization->model().schedule().options().roundToCents);
+        QCOMPARE(amortization->model().periods(), 1000000);
+        amortization->findChild<QCheckBox*>(QStringLiteral("roundToCents"))->setChecked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!amortization->isComputing(), 20000);
     }
 
     void everyWorksheetFitsASmallScreenAndLongValuesStayInside() {
