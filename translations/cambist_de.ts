@@ -157,6 +157,22 @@
         <source>No statement: in period %1 the balance grows past what a number can hold, because the payment does not cover the interest.</source>
         <translation>Keine Abrechnung: In Periode %1 wächst die Restschuld über das hinaus, was eine Zahl fassen kann, weil die Rate die Zinsen nicht deckt.</translation>
     </message>
+    <message>
+        <source>Schedule copied: %1 periods</source>
+        <translation>Plan kopiert: %1 Perioden</translation>
+    </message>
+    <message>
+        <source>Copying %1 periods…</source>
+        <translation>%1 Perioden werden kopiert…</translation>
+    </message>
+    <message>
+        <source>Amortization schedule ready: %1 periods</source>
+        <translation>Tilgungsplan fertig: %1 Perioden</translation>
+    </message>
+    <message>
+        <source>Computing the statement of %1 periods…</source>
+        <translation>Die Abrechnung von %1 Perioden wird berechnet…</translation>
+    </message>
 </context>
 <context>
     <name>cambist::BondSheet</name>
@@ -794,6 +810,14 @@
         <source>the IRR key&apos;s search from %1 to %2 % finds none, but the NPV is zero at %3 (see the NPV profile)</source>
         <translation>die Suche der IRR-Taste von %1 bis %2 % findet keinen, doch der Kapitalwert ist null bei %3 (siehe Kapitalwertprofil)</translation>
     </message>
+    <message>
+        <source>Computing the measures of %1 cash flows…</source>
+        <translation>Die Kennzahlen von %1 Zahlungen werden berechnet…</translation>
+    </message>
+    <message>
+        <source>Cash-flow measures ready: NPV %1, IRR %2</source>
+        <translation>Kennzahlen fertig: Kapitalwert %1, IRR %2</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowModel</name>
@@ -975,6 +999,22 @@
     <message>
         <source>no solution: every row is on one date, so no rate changes XNPV</source>
         <translation>keine Lösung: alle Zeilen haben dasselbe Datum, kein Zinssatz ändert XNPV</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Computing every rate of %1 rows…</source>
+        <translation>Alle Zinssätze von %1 Zeilen werden berechnet…</translation>
+    </message>
+    <message>
+        <source>Computing…</source>
+        <translation>Wird berechnet…</translation>
+    </message>
+    <message>
+        <source>XIRR: %1</source>
+        <translation>XIRR: %1</translation>
     </message>
 </context>
 <context>
