@@ -68,6 +68,8 @@ private:
             start(std::move(next));
             return;
         }
+        // The future keeps its result until another replaces it: a large
+        // result comes as a shared pointer that show moves out of.
         show_(running_, watcher_->result());
     }
 

@@ -41,9 +41,12 @@ void ClipboardReader::read(qsizetype maxBytes, std::function<void(const Clipboar
     if (!readsInHelper()) {
         ClipboardText result;
         const QString text = QGuiApplication::clipboard()->text();
+        // Every character is a byte of UTF-8 at least: a text with more
+        // characters than the bound is refused before it is converted.
+        const bool tooLong = text.size() > maxBytes || text.toUtf8().size() > maxBytes;
         result.outcome = text.isEmpty() ? ClipboardText::Outcome::NoText
-                         : text.toUtf8().size() > maxBytes ? ClipboardText::Outcome::TooLong
-                                                           : ClipboardText::Outcome::Text;
+                         : tooLong      ? ClipboardText::Outcome::TooLong
+                                        : ClipboardText::Outcome::Text;
         if (result.outcome == ClipboardText::Outcome::Text) result.text = text;
         done(result);
         return;

@@ -345,10 +345,15 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     copy->setObjectName(QStringLiteral("copySchedule"));
     connect(copy, &QPushButton::clicked, this, &AmortizationSheet::copySchedule);
     layout->addWidget(copy);
-    copy_ = std::make_unique<BackgroundCompute<AmortizationSchedule, QString>>(
-        this, [](const AmortizationSchedule& schedule) { return AmortizationModel::tabSeparated(schedule); },
-        [this](const AmortizationSchedule& schedule, const QString& text) {
-            QGuiApplication::clipboard()->setText(text);
+    copy_ = std::make_unique<BackgroundCompute<AmortizationSchedule, std::shared_ptr<QString>>>(
+        this,
+        [](const AmortizationSchedule& schedule) {
+            return std::make_shared<QString>(AmortizationModel::tabSeparated(schedule));
+        },
+        [this](const AmortizationSchedule& schedule, std::shared_ptr<QString> text) {
+            // Moved out, so the finished computation holds no second copy.
+            const QString copied = std::move(*text);
+            QGuiApplication::clipboard()->setText(copied);
             // The text now lives in the clipboard; the room it was built in
             // goes back to the system.
             returnFreeMemory();

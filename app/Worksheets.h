@@ -163,7 +163,7 @@ private:
     // The schedule comes back shared, not copied: a million periods are 32 MB.
     std::unique_ptr<BackgroundCompute<StatementRequest, std::shared_ptr<AmortizationSchedule>>> statement_;
     bool copying_ = false;
-    std::unique_ptr<BackgroundCompute<AmortizationSchedule, QString>> copy_;
+    std::unique_ptr<BackgroundCompute<AmortizationSchedule, std::shared_ptr<QString>>> copy_;
     TvmRegisters registers_{};
     QLabel* status_;
     QCheckBox* cents_;

@@ -98,7 +98,7 @@ void BM_DatedRates(benchmark::State& state) {
     for (std::int64_t k = 1; k < state.range(0); ++k) rows.push_back({static_cast<std::int32_t>(k * 3), 150.0});
     for (auto _ : state) benchmark::DoNotOptimize(datedInternalRates(rows));
 }
-BENCHMARK(BM_DatedRates)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DatedRates)->Arg(100)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 // A list of n rows: an outlay of 1000, then n - 1 equal returns adding up to
 // 2000, whose IRR lies inside the search range for every n.

@@ -11,7 +11,10 @@
 #include <QTableView>
 #include <QPushButton>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -318,8 +321,20 @@ BENCHMARK_CAPTURE(BM_DatedEditAtItsBound, rate_keystroke, true)->UseManualTime()
 
 // The amortization sheet at its bound of 1,000,000 periods: ticking
 // "Rounded to the cent" and Copy schedule.
+// Resident memory of the process, MiB.
+double residentMiB() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void BM_AmortizationAtItsBound(benchmark::State& state, bool copy) {
     startQt();
+    const double before = residentMiB();
     cambist::CalculatorWindow window;
     window.show();
     clickKeys(window, "1000000 setN 0.0001 setIY 1000000 setPV 0 setFV calcPMT");
@@ -344,7 +359,11 @@ void BM_AmortizationAtItsBound(benchmark::State& state, bool copy) {
             }
         });
     while (amortization->isCopying()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    state.counters["rss_before_mib"] = before;
+    state.counters["rss_text_on_clipboard_mib"] = residentMiB();
     QApplication::clipboard()->clear();
+    cambist::returnFreeMemory();
+    state.counters["rss_cleared_mib"] = residentMiB();
 }
 BENCHMARK_CAPTURE(BM_AmortizationAtItsBound, round_to_cents, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AmortizationAtItsBound, copy_schedule, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
