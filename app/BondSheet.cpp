@@ -119,6 +119,7 @@ void BondSheet::recompute() {
     } else {
         yield_->showValue(r.ok() ? std::optional(r.yield) : std::nullopt);
     }
+    sayRefusal(r.ok() ? QString() : refusalText(r));
     if (!r.ok()) {
         coupons_->show(0, {});
         showResult(result_, tr("Bond"), refusalText(r));

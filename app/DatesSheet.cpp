@@ -87,6 +87,7 @@ void DatesSheet::recompute() {
         case DatesCompute::SecondDate: second_->showDay(r.ok() ? std::optional(r.second) : std::nullopt); break;
         case DatesCompute::FirstDate: first_->showDay(r.ok() ? std::optional(r.first) : std::nullopt); break;
     }
+    sayRefusal(r.ok() ? QString() : refusalText(r.refusal));
     if (!r.ok()) {
         showResult(result_, tr("Result"), refusalText(r.refusal));
         showResult(conventions_, tr("Every convention"), QString());

@@ -98,6 +98,7 @@ void DepreciationSheet::recompute() {
                                   factor_->value(), year_->value()});
     const DepreciationSheetResult& r = shown_;
     useDepreciation_->setEnabled(r.ok() && !r.typed.empty());
+    sayRefusal(r.ok() ? QString() : refusalText(r));
     if (!r.ok()) {
         schedule_->show(0, {});
         showResult(result_, tr("Depreciation"), refusalText(r));

@@ -66,6 +66,7 @@ void SolveForm::recompute() {
         case PercentResult::Refusal::Missing: showResult(result_, name, tr("Type the other values.")); break;
         case PercentResult::Refusal::NoSolution: showResult(result_, name, tr("No %1 gives these values.").arg(name)); break;
     }
+    emit refusal(shown_.refusal == PercentResult::Refusal::None ? QString() : result_->text());
     use_->setEnabled(!shown_.typed.empty());
 }
 
@@ -87,7 +88,10 @@ PercentSheet::PercentSheet(QWidget* parent) : Worksheet(parent) {
     tabs->addTab(margin_, tr("Margin and markup"));
     tabs->addTab(breakeven_, tr("Breakeven"));
     layout->addWidget(tabs);
-    for (SolveForm* form : {change_, margin_, breakeven_}) connect(form, &SolveForm::useValue, this, &Worksheet::useValue);
+    for (SolveForm* form : {change_, margin_, breakeven_}) {
+        connect(form, &SolveForm::useValue, this, &Worksheet::useValue);
+        connect(form, &SolveForm::refusal, this, &Worksheet::sayRefusal);
+    }
 }
 
 void PercentSheet::follow(const CalController& /*controller*/) {}

@@ -26,6 +26,8 @@ public:
 
 signals:
     void useValue(const QString& text);
+    // Why the form has no answer; empty when it has one.
+    void refusal(const QString& why);
 
 private:
     void recompute();

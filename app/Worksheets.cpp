@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -62,6 +63,28 @@ QValidator::State RateSpinBox::validate(QString& text, int& /*position*/) const 
     const auto x = readNumber(number);
     if (!x) return QValidator::Invalid;
     return *x >= minimum() && *x <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void Worksheet::sayRefusal(const QString& why) {
+    // Past this pause after the last change, a refusal is said.
+    constexpr int kPauseMs = 900;
+    refusal_ = why;
+    if (why.isEmpty()) {
+        refusalSaid_.clear();
+        if (refusalPause_) refusalPause_->stop();
+        return;
+    }
+    if (!refusalPause_) {
+        refusalPause_ = new QTimer(this);
+        refusalPause_->setSingleShot(true);
+        refusalPause_->setInterval(kPauseMs);
+        connect(refusalPause_, &QTimer::timeout, this, [this] {
+            if (refusal_.isEmpty() || refusal_ == refusalSaid_ || !isVisible()) return;
+            refusalSaid_ = refusal_;
+            emit statusChanged(refusal_);
+        });
+    }
+    refusalPause_->start();
 }
 
 // Typed letters and digits do not jump to a row that starts with them: a

@@ -30,6 +30,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QTimer;
 
 namespace cambist {
 
@@ -43,11 +44,21 @@ public:
     // Takes its input from the calculator, and shows it anew when it changed.
     virtual void follow(const CalController& controller) = 0;
 
+    // Says why the sheet has no answer, once typing pauses, so a refusal
+    // met half-way through a value is not read out; an empty text says the
+    // sheet has an answer again.
+    void sayRefusal(const QString& why);
+
 signals:
     void useValue(const QString& text);
     // Something changed that the user did not just do (a long computation
-    // started or ended), for a screen reader.
+    // started or ended, a refusal), for a screen reader.
     void statusChanged(const QString& message);
+
+private:
+    QTimer* refusalPause_ = nullptr;
+    QString refusal_;
+    QString refusalSaid_;
 };
 
 // Each register's value that balances the other four, with a Use button.

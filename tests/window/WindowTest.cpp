@@ -1038,6 +1038,8 @@ private slots:
         dates->findChild<QLineEdit*>(QStringLiteral("days"))->setText(QStringLiteral("100"));
         QVERIFY2(dates->resultText().contains(QStringLiteral("outside 1000-01-01 to 9999-12-31")), qPrintable(dates->resultText()));
         QVERIFY(dates->findChild<QLineEdit*>(QStringLiteral("date2"))->text().isEmpty());
+        // Once typing pauses, a screen reader hears the reason too.
+        QTRY_VERIFY(window->lastAnnouncement().contains(QStringLiteral("outside 1000-01-01 to 9999-12-31")));
         // Text set through the accessibility interface recomputes the interest sheet.
         window->showWorksheet("interest");
         QWidget* interest = window->worksheet("interest");
