@@ -12,9 +12,14 @@
 namespace cambist {
 
 std::optional<double> readNumber(const QString& text) {
-    // Digits with one "." or one "," as the decimal sign, whatever the
-    // locale; otherwise the locale's own form ("1.234,5" under German).
-    if (const auto plain = readTypedNumber(text.toStdString(), true)) return plain;
+    // As a spreadsheet in the user's locale reads it: "1,000" is a thousand
+    // under English, "2,5" two and a half in every locale.
+    const char decimal = QLocale().decimalPoint() == QLatin1String(",") ? ',' : '.';
+    if (const auto x = readLocaleNumber(text.toStdString(), decimal)) return x;
+    // Digits of the locale's own script ("٤٫٥").
+    bool ascii = true;
+    for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
+    if (ascii) return std::nullopt;
     bool ok = false;
     const double x = QLocale().toDouble(text.trimmed(), &ok);
     if (ok && std::isfinite(x)) return x;

@@ -9,8 +9,9 @@
 
 namespace cambist {
 
-// The number text holds: the locale's own form, or digits with one "." or
-// one "," as the decimal separator; none for anything else.
+// The number text holds, read as a spreadsheet in the user's locale reads
+// it (readLocaleNumber), or in the locale's own digits; none for anything
+// else, never a part of it.
 std::optional<double> readNumber(const QString& text);
 // x as the locale writes it, with up to twelve significant digits.
 QString writtenNumber(double x);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CalController.h"
+#include "NumberText.h"
 #include "TableText.h"
 
 namespace cambist {
@@ -30,12 +31,14 @@ class Column {
 public:
     Column(bool commaIsDecimalPoint, std::vector<KeyPress>& presses) : comma_(commaIsDecimalPoint), presses_(presses) {}
 
-    ColumnRefusal amount(std::string_view field) {
+    ColumnRefusal amount(std::string_view typed) {
+        // Read as a spreadsheet in the locale reads it ("1,000" under
+        // English is a thousand), then typed as its plain digits.
+        TypedNumberFault fault = TypedNumberFault::None;
+        const auto plain = plainLocaleNumber(typed, comma_ ? ',' : '.', &fault);
+        if (!plain) return fault == TypedNumberFault::PointAndComma ? ColumnRefusal::PointAndComma : ColumnRefusal::NotAnAmount;
+        std::string_view field = *plain;
         const bool negative = takeSign(field);
-        const bool hasPoint = field.find('.') != std::string_view::npos;
-        const bool hasComma = field.find(',') != std::string_view::npos;
-        if (hasPoint && hasComma) return ColumnRefusal::PointAndComma;
-        if (hasComma && !comma_) return ColumnRefusal::NotAnAmount;
         std::int32_t counted = 0;
         bool point = false;
         bool digit = false;

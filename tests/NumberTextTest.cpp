@@ -157,5 +157,54 @@ TEST(NumberText, SameTextsUnderACommaDecimalLocale) {
     std::setlocale(LC_ALL, previous.c_str());
 }
 
+TEST(LocaleNumber, ReadAsASpreadsheetInTheLocaleReadsIt) {
+    struct Case {
+        const char* text;
+        char decimal;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        // The locale's own grouping and decimal.
+        {"1,000", '.', 1000},
+        {"1,234,567.5", '.', 1234567.5},
+        {"1.000", ',', 1000},
+        {"1.234.567,5", ',', 1234567.5},
+        {"-1,000", '.', -1000},
+        {"\u22121.234,5", ',', -1234.5},
+        // The other sign alone where it groups nothing: a decimal, as today.
+        {"2,5", '.', 2.5},
+        {"2.5", ',', 2.5},
+        {"0,123", '.', 0.123},
+        {"1,2345", '.', 1.2345},
+        {"12.5", '.', 12.5},
+        {"12,5", ',', 12.5},
+        {" 42 ", '.', 42},
+        {".5", '.', 0.5},
+        // Fits neither: refused, never a silent part of it.
+        {"1,23.4", '.', std::nullopt},
+        {"1.000.5", '.', std::nullopt},
+        {"1,000,5", '.', std::nullopt},
+        {"1.5,000", '.', std::nullopt},
+        {"12,34,567", '.', std::nullopt},
+        {"1,000.5.6", '.', std::nullopt},
+        {"abc", '.', std::nullopt},
+        {",", '.', std::nullopt},
+        {"", '.', std::nullopt},
+        {"1e5", '.', std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " with " + c.decimal);
+        const auto value = readLocaleNumber(c.text, c.decimal);
+        ASSERT_EQ(value.has_value(), c.value.has_value());
+        if (c.value) {
+            EXPECT_EQ(*value, *c.value);
+        }
+    }
+    TypedNumberFault fault = TypedNumberFault::None;
+    EXPECT_FALSE(readLocaleNumber("1,23.4", '.', &fault).has_value());
+    EXPECT_EQ(fault, TypedNumberFault::PointAndComma);
+    EXPECT_EQ(*plainLocaleNumber("-1.234.567,25", ','), "-1234567.25");
+}
+
 }  // namespace
 }  // namespace cambist

@@ -46,6 +46,10 @@ TEST(PastedColumn, RowsAsTheKeysWouldAddThem) {
          "2024 -500; 2026 550.5"},
         {"a decimal comma under a comma locale", "-2,5\n1.5\n\n3", true, "toggleSimpleComplex", "0 -2.5; 1 1.5; 2 3"},
         {"the minus sign of a typeset text", "\u22121\n+2", false, "toggleSimpleComplex", "0 -1; 1 2"},
+        // As a spreadsheet in the locale reads them: grouping of three, and
+        // the other sign alone as the decimal.
+        {"grouped under English", "1,000\n2,5\n-1,234.5", false, "toggleSimpleComplex", "0 1000; 1 2.5; 2 -1234.5"},
+        {"grouped under German", "1.000\n2.5\n-1.234,5", true, "toggleSimpleComplex", "0 1000; 1 2.5; 2 -1234.5"},
         {"tabs after the last column", "0\t-100\t\t\n1\t110\t\r\n", false, "toggleSimpleComplex", "0 -100; 1 110"},
     };
     for (const Case& c : cases) {
@@ -65,8 +69,9 @@ TEST(PastedColumn, RefusedWholeWithTheLineAndTheReason) {
     };
     const Case cases[] = {
         {"100\n200\nabc\n", false, ColumnRefusal::NotAnAmount, 3},
-        {"100\n2,5", false, ColumnRefusal::NotAnAmount, 2},
-        {"100\n1.000,5", true, ColumnRefusal::PointAndComma, 2},
+        {"100\n12,34,5", false, ColumnRefusal::NotAnAmount, 2},
+        {"100\n1,00.5", false, ColumnRefusal::PointAndComma, 2},
+        {"100\n1.00,5", true, ColumnRefusal::PointAndComma, 2},
         {"1234567890123\n1", false, ColumnRefusal::TooManyDigits, 1},
         {"2024.5\t100\n1", false, ColumnRefusal::NotAYear, 1},
         {"1\t2\t3\n4", false, ColumnRefusal::TooManyFields, 1},

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 namespace cambist {
 
@@ -116,8 +117,8 @@ std::optional<std::string> typeableText(double x, int maxDigits) {
     return text;
 }
 
-std::optional<double> readTypedNumber(std::string_view text, bool commaIsDecimalPoint, TypedNumberFault* fault) {
-    const auto refuse = [fault](TypedNumberFault why) -> std::optional<double> {
+std::optional<std::string> plainLocaleNumber(std::string_view text, char decimal, TypedNumberFault* fault) {
+    const auto refuse = [fault](TypedNumberFault why) -> std::optional<std::string> {
         if (fault) *fault = why;
         return std::nullopt;
     };
@@ -133,29 +134,67 @@ std::optional<double> readTypedNumber(std::string_view text, bool commaIsDecimal
         if (text.front() == '-') plain = "-";
         text.remove_prefix(1);
     }
-    const bool point = text.find('.') != std::string_view::npos;
-    const bool comma = text.find(',') != std::string_view::npos;
-    if (point && comma) return refuse(TypedNumberFault::PointAndComma);
-    if (comma && !commaIsDecimalPoint) return refuse(TypedNumberFault::NotANumber);
-    bool separator = false;
-    bool digit = false;
-    for (const char c : text) {
-        if (c == '.' || c == ',') {
-            if (separator) return refuse(TypedNumberFault::NotANumber);
-            separator = true;
-            plain += '.';
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-            plain += c;
-        } else {
-            return refuse(TypedNumberFault::NotANumber);
-        }
+    const char group = decimal == ',' ? '.' : ',';
+    // The digit runs between the signs, and the signs.
+    std::vector<std::string_view> runs;
+    std::string signs;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && text[k] >= '0' && text[k] <= '9') continue;
+        if (k < text.size() && text[k] != decimal && text[k] != group) return refuse(TypedNumberFault::NotANumber);
+        runs.push_back(text.substr(start, k - start));
+        if (k < text.size()) signs += text[k];
+        start = k + 1;
     }
-    if (!digit) return refuse(TypedNumberFault::NotANumber);
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
+    const std::size_t decimals = static_cast<std::size_t>(std::count(signs.begin(), signs.end(), decimal));
+    const std::size_t groups = signs.size() - decimals;
+    const auto mixed = [&] { return refuse(groups > 0 && decimals > 0 ? TypedNumberFault::PointAndComma : TypedNumberFault::NotANumber); };
+    if (decimals > 1) return mixed();
+    // Grouping: the group signs all come first, the first run is 1 to 3
+    // digits not starting with 0, and every run after a group sign has 3.
+    const bool grouped = [&] {
+        if (groups == 0) return false;
+        if (runs[0].empty() || runs[0].size() > 3 || runs[0][0] == '0') return false;
+        for (std::size_t k = 0; k < signs.size(); ++k) {
+            if (signs[k] == group) {
+                if (k > 0 && signs[k - 1] == decimal) return false;  // grouping after the decimal
+                if (runs[k + 1].size() != 3) return false;
+            }
+        }
+        return true;
+    }();
+    std::string digits;
+    if (groups == 0) {
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            if (k > 0) digits += '.';
+            digits += runs[k];
+        }
+    } else if (grouped) {
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            if (k > 0 && signs[k - 1] == decimal) digits += '.';
+            digits += runs[k];
+        }
+    } else if (groups == 1 && decimals == 0) {
+        digits = std::string(runs[0]) + "." + std::string(runs[1]);  // the other sign, alone, as the decimal
+    } else {
+        return mixed();
+    }
+    if (!std::any_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return refuse(TypedNumberFault::NotANumber);
+    }
+    plain += digits;
+    if (fault) *fault = TypedNumberFault::None;
+    return plain;
+}
+
+std::optional<double> readLocaleNumber(std::string_view text, char decimal, TypedNumberFault* fault) {
+    const auto plain = plainLocaleNumber(text, decimal, fault);
+    if (!plain) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
+    if (error != std::errc() || end != plain->data() + plain->size() || !std::isfinite(value)) {
+        if (fault) *fault = TypedNumberFault::NotANumber;
+        return std::nullopt;
     }
     return value;
 }

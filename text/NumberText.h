@@ -43,12 +43,19 @@ double delDigitFromFloat(double x, int n);
 // whole part alone needs more than maxDigits digits.
 std::optional<std::string> typeableText(double x, int maxDigits);
 
-// A number as a person types it into a field: spaces around it, a sign
-// ("-", "+" or U+2212), digits and at most one decimal separator, the
-// point or, when commaIsDecimalPoint, the comma. A text with both is
-// refused rather than read as grouped ("1.000,5"), and so is anything else.
+// Why a typed or pasted number was refused.
 enum class TypedNumberFault : std::uint8_t { None, NotANumber, PointAndComma };
-std::optional<double> readTypedNumber(std::string_view text, bool commaIsDecimalPoint,
-                                      TypedNumberFault* fault = nullptr);
+
+// A number as a spreadsheet in a locale whose decimal sign is decimal ('.'
+// or ',') reads it. The locale's decimal sign is the decimal, once. The
+// other sign groups thousands where every group after it has three digits
+// and the first one to three, not starting with 0 ("1,000" and
+// "1,234,567.5" under English, "1.000" and "1.234.567,5" under German); a
+// single one that does not group is the decimal ("2,5" under English and
+// "2.5" under German are 2.5). Anything else, and a mix that fits neither
+// ("1,23.4"), is refused: never a silent 1 for "1,000". The plain form is
+// the sign, the digits and a point, as a key sequence types it.
+std::optional<std::string> plainLocaleNumber(std::string_view text, char decimal, TypedNumberFault* fault = nullptr);
+std::optional<double> readLocaleNumber(std::string_view text, char decimal, TypedNumberFault* fault = nullptr);
 
 }  // namespace cambist

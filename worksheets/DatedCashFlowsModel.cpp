@@ -11,7 +11,7 @@ namespace cambist {
 
 std::optional<double> readAmount(std::string_view text, bool commaIsDecimalPoint, DatedRefusal* why) {
     TypedNumberFault fault = TypedNumberFault::None;
-    const auto value = readTypedNumber(text, commaIsDecimalPoint, &fault);
+    const auto value = readLocaleNumber(text, commaIsDecimalPoint ? ',' : '.', &fault);
     if (!value && why) *why = fault == TypedNumberFault::PointAndComma ? DatedRefusal::PointAndComma : DatedRefusal::NotAnAmount;
     return value;
 }

@@ -30,10 +30,11 @@ struct ReadDatedRows {
 };
 
 // "date<TAB>amount" a line, ISO dates, with or without a header line; an
-// amount with the point, or the comma when commaIsDecimalPoint; a number
-// with both is refused, never read as grouped.
+// amount read as a spreadsheet in the locale reads it (readLocaleNumber:
+// the comma is the decimal sign when commaIsDecimalPoint, and "1,000" under
+// English a thousand); a mix that fits no reading is refused.
 ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint);
-// An amount as a field holds it: a sign, digits, one decimal separator.
+// An amount as a field holds it, read as readDatedRows reads it.
 std::optional<double> readAmount(std::string_view text, bool commaIsDecimalPoint, DatedRefusal* why = nullptr);
 
 // The rows as lines of "date<TAB>amount", the amount with decimal as its
