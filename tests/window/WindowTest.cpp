@@ -1089,6 +1089,19 @@ private slots:
         QVERIFY(window->worksheet("depreciation")->isVisible());
     }
 
+    void aFieldReadsThousandsAsTheLocaleGroupsThem() {
+        // "10,000" under English and "10.000" under German are ten thousand,
+        // as a spreadsheet there reads them; never 10.
+        window->showWorksheet("depreciation");
+        auto* depreciation = qobject_cast<DepreciationSheet*>(window->worksheet("depreciation"));
+        const QString group = QLocale().groupSeparator();
+        depreciation->findChild<QLineEdit*>(QStringLiteral("cost"))->setText(QStringLiteral("10") + group + QStringLiteral("000"));
+        depreciation->findChild<QLineEdit*>(QStringLiteral("salvage"))->setText(QStringLiteral("500"));
+        depreciation->findChild<QLineEdit*>(QStringLiteral("life"))->setText(QStringLiteral("5"));
+        depreciation->findChild<QSpinBox*>(QStringLiteral("year"))->setValue(1);
+        QVERIFY2(depreciation->resultText().startsWith(QStringLiteral("Year 1: depreciation 4000")), qPrintable(depreciation->resultText()));
+    }
+
     void useTypesEveryDigitAndCopyTakesThem() {
         QLocale::setDefault(QLocale::c());
         window->showWorksheet("depreciation");
