@@ -34,6 +34,13 @@ public:
 
 }  // namespace
 
+QList<QKeySequence> closeKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
+    if (!keys.contains(ctrlW)) keys << ctrlW;
+    return keys;
+}
+
 void selectTextOnFocus(QLineEdit* edit) { edit->installEventFilter(new SelectOnFocus(edit)); }
 
 DateField::DateField(const QString& accessibleName, const QString& text, QWidget* parent) : QLineEdit(text, parent) {

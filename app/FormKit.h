@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ class QGridLayout;
 class QTableView;
 
 namespace cambist {
+
+// The keys that close a window: the platform's Close, and Ctrl+W wherever
+// the platform names another.
+QList<QKeySequence> closeKeys();
 
 // Selects a line edit's whole text when focus arrives, by Tab, by a click
 // or when its window opens.

@@ -1,5 +1,9 @@
 #include "HelpDialog.h"
 
+#include "FormKit.h"
+
+#include <QAction>
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
@@ -25,6 +29,12 @@ HelpDialog::HelpDialog(Page page, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Cambist help"));
     auto* layout = new QVBoxLayout(this);
     setModal(false);
+    // Ctrl+W closes it, as it closes a worksheet; Escape does too.
+    auto* close = new QAction(this);
+    close->setShortcuts(closeKeys());
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QDialog::close);
+    addAction(close);
     auto* tabs = new QTabWidget(this);
     tabs_ = tabs;
 

@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QMenu>
 #include <QWidget>
 
+#include "FormKit.h"
 #include "WorksheetRegistry.h"
 #include "WorksheetSwitcher.h"
 #include "Worksheets.h"
@@ -45,16 +48,35 @@ void WorksheetHost::open(const WorksheetKind& kind) {
         sheet->resize(kind.size);
         // Escape and Ctrl+W close a sheet, as they close a dialog.
         auto* close = new QAction(sheet);
-        close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence::Close});
+        close->setShortcuts(QList<QKeySequence>{QKeySequence(Qt::Key_Escape)} + closeKeys());
         close->setShortcutContext(Qt::WindowShortcut);
         connect(close, &QAction::triggered, sheet, &QWidget::close);
         sheet->addAction(close);
+        // Return and Enter press the focused button, as Space does.
+        sheet->installEventFilter(this);
     }
     sheet->setWindowTitle(kind.translatedTitle());
     sheet->show();
     sheet->raise();
     sheet->activateWindow();
     sheet->follow(controller_);
+}
+
+bool WorksheetHost::eventFilter(QObject* watched, QEvent* event) {
+    // A button leaves Return to its window outside a dialog: here it
+    // arrives at the sheet, and presses the button that has the focus.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* sheet = qobject_cast<QWidget*>(watched);
+        auto* button = sheet ? qobject_cast<QPushButton*>(sheet->focusWidget()) : nullptr;
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (button && enter && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WorksheetHost::follow() {

@@ -30,6 +30,9 @@ public:
     // The sheet called id, once opened; else null.
     Worksheet* sheet(std::string_view id) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A sheet's value, to be typed into the calculator as keys.
     void useValue(const QString& text);

@@ -39,7 +39,7 @@ const std::array<WorksheetKind, 10> kKinds = {{
     {"dated", QT_TRANSLATE_NOOP("cambist::Worksheets", "Dated cash flows"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&Dated cash flows"), Qt::Key_6, "DatedCashFlowsModel", {560, 500},
      &make<DatedCashFlowsSheet>},
-    {"dates", QT_TRANSLATE_NOOP("cambist::Worksheets", "Dates"), QT_TRANSLATE_NOOP("cambist::Worksheets", "D&ates"),
+    {"dates", QT_TRANSLATE_NOOP("cambist::Worksheets", "Dates"), QT_TRANSLATE_NOOP("cambist::Worksheets", "Date&s"),
      Qt::Key_7, "DatesModel", {560, 360}, &make<DatesSheet>},
     {"bond", QT_TRANSLATE_NOOP("cambist::Worksheets", "Bond"), QT_TRANSLATE_NOOP("cambist::Worksheets", "&Bond"),
      Qt::Key_8, "BondModel", {620, 480}, &make<BondSheet>},

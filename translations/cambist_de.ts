@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>&amp;Worksheets</source>
-        <translation>&amp;Arbeitsblätter</translation>
+        <translation>A&amp;rbeitsblätter</translation>
     </message>
     <message>
         <source>×P/Y</source>
@@ -2351,7 +2351,7 @@
     </message>
     <message>
         <source>&amp;Amortization</source>
-        <translation>&amp;Tilgungsplan</translation>
+        <translation>Tilgungs&amp;plan</translation>
     </message>
     <message>
         <source>NPV profile</source>
@@ -2375,7 +2375,7 @@
     </message>
     <message>
         <source>&amp;Cash-flow measures</source>
-        <translation>&amp;Kennzahlen der Zahlungsströme</translation>
+        <translation>K&amp;ennzahlen der Zahlungsströme</translation>
     </message>
     <message>
         <source>Dated cash flows</source>
@@ -2394,7 +2394,7 @@
         <translation>Daten</translation>
     </message>
     <message>
-        <source>D&amp;ates</source>
+        <source>Date&amp;s</source>
         <translation>D&amp;aten</translation>
     </message>
     <message>
@@ -2403,7 +2403,7 @@
     </message>
     <message>
         <source>&amp;Bond</source>
-        <translation>&amp;Anleihe</translation>
+        <translation>An&amp;leihe</translation>
     </message>
     <message>
         <source>Depreciation</source>
@@ -2419,7 +2419,7 @@
     </message>
     <message>
         <source>B&amp;usiness percentages</source>
-        <translation>Kaufmännische &amp;Prozentrechnung</translation>
+        <translation>Kaufmännische Prozent&amp;rechnung</translation>
     </message>
     <message>
         <source>Find a worksheet</source>

@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QAction>
 #include <QApplication>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTranslator>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
@@ -34,6 +38,7 @@
 #include "BondSheet.h"
 #include "CashFlowMeasures.h"
 #include "DatesSheet.h"
+#include "HelpDialog.h"
 #include "DepreciationSheet.h"
 #include "NumberField.h"
 #include "PercentSheet.h"
@@ -696,6 +701,52 @@ private slots:
 
     // Under a German locale (the system's, when this runs under de_DE.UTF-8)
     // the menus, keys and announcements are German; numbers keep the point.
+    // Every menu, and the menu bar itself, gives each entry a mnemonic of
+    // its own, in English and in every translation.
+    void everyMenuHasOneMnemonicPerEntryInEveryLanguage() {
+        const auto mnemonic = [](const QString& text) -> QChar {
+            for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+                if (text[k] == QLatin1Char('&')) {
+                    if (text[k + 1] == QLatin1Char('&')) {
+                        ++k;
+                        continue;
+                    }
+                    return text[k + 1].toLower();
+                }
+            }
+            return {};
+        };
+        const auto check = [&mnemonic](const QList<QAction*>& actions, const QString& where) {
+            QMap<QChar, QString> taken;
+            for (QAction* action : actions) {
+                if (action->isSeparator() || action->text().isEmpty()) continue;
+                const QChar key = mnemonic(action->text());
+                if (key.isNull()) continue;
+                QVERIFY2(!taken.contains(key), qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" share &%4")
+                                                              .arg(where, taken.value(key), action->text(), key)));
+                taken.insert(key, action->text());
+            }
+        };
+        for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+            window.reset();
+            QLocale::setDefault(locale);
+            installTranslations(*qApp, locale);
+            window = std::make_unique<CalculatorWindow>();
+            check(window->menuBar()->actions(), locale.name() + QStringLiteral(" menu bar"));
+            for (QAction* top : window->menuBar()->actions()) {
+                if (top->menu()) check(top->menu()->actions(), locale.name() + QLatin1Char(' ') + top->text());
+            }
+            for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        }
+        QLocale::setDefault(QLocale::c());
+        window.reset();
+        window = std::make_unique<CalculatorWindow>();
+        window->show();
+    }
+
     void theWindowSpeaksGermanUnderAGermanLocale() {
         const QLocale german = QLocale::system().language() == QLocale::German ? QLocale::system()
                                                                                : QLocale(QLocale::German, QLocale::Germany);
@@ -706,7 +757,7 @@ private slots:
         window->show();
         QStringList menus;
         for (QAction* action : window->menuBar()->actions()) menus << action->text();
-        QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Modus", "&Arbeitsbl\u00E4tter", "&Hilfe"}));
+        QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Modus", "A&rbeitsbl\u00E4tter", "&Hilfe"}));
         QCOMPARE(button("memoryAdd")->accessibleName(), QStringLiteral("Zum Speicher addieren"));
         QCOMPARE(button("toggleSimpleComplex")->text(), QStringLiteral("CF-Modus"));
         click(QStringLiteral("1 . 5 * 3 ="));
@@ -1100,6 +1151,30 @@ private slots:
         depreciation->findChild<QLineEdit*>(QStringLiteral("life"))->setText(QStringLiteral("5"));
         depreciation->findChild<QSpinBox*>(QStringLiteral("year"))->setValue(1);
         QVERIFY2(depreciation->resultText().startsWith(QStringLiteral("Year 1: depreciation 4000")), qPrintable(depreciation->resultText()));
+    }
+
+    void returnPressesTheFocusedSheetButtonAndCtrlWClosesTheHelp() {
+        QLocale::setDefault(QLocale::c());
+        window->showWorksheet("dates");
+        QWidget* dates = window->worksheet("dates");
+        auto* use = dates->findChild<QPushButton*>(QStringLiteral("useDays"));
+        QApplication::setActiveWindow(dates);
+        use->setFocus();
+        QTest::keyClick(use, Qt::Key_Return);
+        QCOMPARE(display("number_display"), QStringLiteral("498"));
+        click(QStringLiteral("allClear"));
+        QApplication::setActiveWindow(dates);
+        use->setFocus();
+        QTest::keyClick(use, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(display("number_display"), QStringLiteral("498"));
+        window->showGuide();
+        auto* help = window->findChild<HelpDialog*>();
+        QVERIFY(help && help->isVisible());
+        help->activateWindow();
+        QApplication::setActiveWindow(help);
+        QTRY_VERIFY(help->isActiveWindow());
+        QTest::keyClick(help->focusWidget() ? help->focusWidget() : help, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!help->isVisible());
     }
 
     void useTypesEveryDigitAndCopyTakesThem() {
