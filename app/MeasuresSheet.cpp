@@ -1,6 +1,7 @@
 #include "MeasuresSheet.h"
 
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,23 @@ CashFlowMeasuresSheet::CashFlowMeasuresSheet(QWidget* parent) : Worksheet(parent
     intro_ = new QLabel;
     intro_->setWordWrap(true);
     layout->addWidget(intro_);
+
+    // The sheet's own discount rate, taken from I/Y when it first opens: the
+    // IRR key stores its answer in I/Y, and the NPV at that rate is 0.
+    auto* discountRow = new QHBoxLayout;
+    discount_ = new NumberField(tr("Discount rate, percent per period"));
+    discount_->setObjectName(QStringLiteral("discountRate"));
+    auto* discountLabel = new QLabel(tr("&Discount rate %"));
+    discountLabel->setBuddy(discount_);
+    auto* fromIy = new QPushButton(tr("From I/&Y"));
+    fromIy->setObjectName(QStringLiteral("discountFromIY"));
+    fromIy->setToolTip(tr("Take the calculator's I/Y as the discount rate"));
+    discountRow->addWidget(discountLabel);
+    discountRow->addWidget(discount_, 1);
+    discountRow->addWidget(fromIy);
+    layout->addLayout(discountRow);
+    connect(discount_, &QLineEdit::textChanged, this, &CashFlowMeasuresSheet::recompute);
+    connect(fromIy, &QPushButton::clicked, this, [this] { discount_->setText(writtenNumber(calculatorIy_)); });
 
     auto* rateRow = new QHBoxLayout;
     reinvest_ = new NumberField(tr("Reinvestment rate, percent per period"));
@@ -66,12 +84,19 @@ void CashFlowMeasuresSheet::follow(const CalController& controller) {
     }
     const auto list = controller.cashFlows();
     input_.flows.assign(list.begin(), list.end());
-    input_.iy = controller.registers().iy;
-    reinvest_->setPlaceholderText(tr("as I/Y, %1").arg(shownNumber(input_.iy)));
+    calculatorIy_ = controller.registers().iy;
+    if (!rateTaken_) {
+        rateTaken_ = true;
+        const QSignalBlocker blocker(discount_);
+        discount_->setText(writtenNumber(calculatorIy_));
+    }
     recompute();
 }
 
 void CashFlowMeasuresSheet::recompute() {
+    // An empty discount field follows I/Y.
+    input_.iy = discount_->value().value_or(calculatorIy_);
+    reinvest_->setPlaceholderText(tr("as the discount rate, %1").arg(shownNumber(input_.iy)));
     input_.reinvestIy = reinvest_->value();
     if (!compute_ || (requested_ && *requested_ == input_)) return;
     requested_ = input_;
@@ -108,9 +133,11 @@ void CashFlowMeasuresSheet::show(const CashFlowMeasuresInput& input, const CashF
     }
     const bool announce = computing_;
     computing_ = false;
-    intro_->setText(tr("The calculator's cash-flow list (rows: %1), discounted at I/Y %2 % a year to the earliest "
-                       "year; MIRR finances the outlays at I/Y and reinvests the returns at %3 %.")
-                        .arg(QString::number(input.flows.size()), shownNumber(input.iy), shownNumber(r.reinvestIy)));
+    intro_->setText(tr("The calculator's cash-flow list (rows: %1), discounted at the sheet's rate of %2 % a year to "
+                       "the earliest year (I/Y is %3 %); MIRR finances the outlays at %2 % and reinvests the returns "
+                       "at %4 %.")
+                        .arg(QString::number(input.flows.size()), shownNumber(input.iy), shownNumber(calculatorIy_),
+                             shownNumber(r.reinvestIy)));
     const auto paybackText = [this](const Payback& p) {
         switch (p.outcome) {
             case Payback::Outcome::EmptyList: return tr("no cash flows");

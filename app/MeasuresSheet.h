@@ -41,7 +41,10 @@ private:
     std::unique_ptr<BackgroundCompute<CashFlowMeasuresInput, CashFlowMeasuresResult>> compute_;
     std::array<Row, kRows> rows_;
     QLabel* intro_;
+    NumberField* discount_;
     NumberField* reinvest_;
+    double calculatorIy_ = 0;
+    bool rateTaken_ = false;
 };
 
 }  // namespace cambist

@@ -759,14 +759,6 @@
         <translation>%1 übernehmen</translation>
     </message>
     <message>
-        <source>as I/Y, %1</source>
-        <translation>wie I/Y, %1</translation>
-    </message>
-    <message>
-        <source>The calculator&apos;s cash-flow list (rows: %1), discounted at I/Y %2 % a year to the earliest year; MIRR finances the outlays at I/Y and reinvests the returns at %3 %.</source>
-        <translation>Die Zahlungsstromliste des Rechners (Zeilen: %1), mit I/Y %2 % pro Jahr auf das früheste Jahr abgezinst; MIRR finanziert die Auszahlungen zu I/Y und legt die Einzahlungen zu %3 % wieder an.</translation>
-    </message>
-    <message>
         <source>no cash flows</source>
         <translation>keine Zahlungsströme</translation>
     </message>
@@ -817,6 +809,30 @@
     <message>
         <source>Cash-flow measures ready: NPV %1, IRR %2</source>
         <translation>Kennzahlen fertig: Kapitalwert %1, IRR %2</translation>
+    </message>
+    <message>
+        <source>Discount rate, percent per period</source>
+        <translation>Abzinsungssatz, Prozent pro Periode</translation>
+    </message>
+    <message>
+        <source>&amp;Discount rate %</source>
+        <translation>&amp;Abzinsungssatz %</translation>
+    </message>
+    <message>
+        <source>From I/&amp;Y</source>
+        <translation>Aus I/&amp;Y</translation>
+    </message>
+    <message>
+        <source>Take the calculator&apos;s I/Y as the discount rate</source>
+        <translation>I/Y des Rechners als Abzinsungssatz übernehmen</translation>
+    </message>
+    <message>
+        <source>as the discount rate, %1</source>
+        <translation>wie der Abzinsungssatz, %1</translation>
+    </message>
+    <message>
+        <source>The calculator&apos;s cash-flow list (rows: %1), discounted at the sheet&apos;s rate of %2 % a year to the earliest year (I/Y is %3 %); MIRR finances the outlays at %2 % and reinvests the returns at %4 %.</source>
+        <translation>Die Zahlungsliste des Rechners (Zeilen: %1), abgezinst mit dem Satz dieses Blatts von %2 % pro Jahr auf das früheste Jahr (I/Y ist %3 %); MIRR finanziert die Auszahlungen zu %2 % und legt die Rückflüsse zu %4 % an.</translation>
     </message>
 </context>
 <context>

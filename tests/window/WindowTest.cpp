@@ -918,6 +918,13 @@ private slots:
         QVERIFY(sheet->isVisible());
         sheet->findChild<QPushButton*>(QStringLiteral("useMeasure1"))->click();
         QCOMPARE(display("number_display"), QStringLiteral("21697.472"));  // exactly: sum of CF (1.2)^(6 - t)
+        // The IRR key stores its rate in I/Y; the sheet keeps its own rate,
+        // so its NPV stays at 20 % rather than turning 0.
+        click(QStringLiteral("allClear calcIY"));
+        QCOMPARE(sheet->valueText(0), QStringLiteral("7266.439472"));
+        QCOMPARE(sheet->valueText(4), QStringLiteral("52.705375 %"));
+        sheet->findChild<QPushButton*>(QStringLiteral("discountFromIY"))->click();
+        QCOMPARE(sheet->valueText(0), QStringLiteral("0"));
     }
 
     void longWorkIsDoneAwayFromTheKeysAndItsResultFollows() {
@@ -928,7 +935,8 @@ private slots:
         auto* measures = qobject_cast<CashFlowMeasuresSheet*>(window->worksheet("measures"));
         QVERIFY(measures->isComputing());
         QVERIFY(measures->valueText(0).startsWith(QStringLiteral("Computing the measures of 6001 cash flows")));
-        click(QStringLiteral("5 setIY"));  // a newer input while the first computes
+        // A newer input while the first computes: the sheet's own rate.
+        measures->findChild<QLineEdit*>(QStringLiteral("discountRate"))->setText(QStringLiteral("5"));
         QTRY_VERIFY_WITH_TIMEOUT(!measures->isComputing(), 20000);
         std::vector<CashFlowEntry> list{CashFlowEntry::withYear(0, -1000)};
         for (std::int32_t year = 1; year <= 6000; ++year) list.push_back(CashFlowEntry::withYear(year, 1));
