@@ -141,6 +141,9 @@ void TvmSolverSheet::show(Row& row, const SolvedRegister& solved) {
             showResult(row.value, row.name, tr("no rate above −100 % per period balances"));
             break;
         case SolvedRegister::Failure::NoSolution: showResult(row.value, row.name, tr("no solution")); break;
+        case SolvedRegister::Failure::AnyValue:
+            showResult(row.value, row.name, tr("any value balances the others as they are"));
+            break;
         case SolvedRegister::Failure::BeforeTheStart:
             showResult(row.value, row.name,
                       tr("none: only N = %1 balances, a time before the start").arg(shownNumber(*solved.value)));

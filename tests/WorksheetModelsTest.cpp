@@ -114,6 +114,20 @@ TEST(TvmSolverModel, AStoredValueStandsOnlyWhereItShowsAsTheBalancingOne) {
     EXPECT_FALSE(model.otherRate().has_value());
 }
 
+TEST(TvmSolverModel, RegistersWithNoMoneyBalanceAtAnyRateAndOfferNone) {
+    TvmSolverModel model;
+    model.follow({});
+    EXPECT_EQ(model.solved(TvmRegister::IY).failure, Failure::AnyValue);
+    EXPECT_TRUE(model.solved(TvmRegister::IY).typed.empty());
+    EXPECT_EQ(model.solved(TvmRegister::N).failure, Failure::AnyValue);
+    EXPECT_FALSE(model.otherRate().has_value());
+    EXPECT_EQ(formatFloat(*model.solved(TvmRegister::PV).value), "0");
+    // N 0 and FV = -PV: every rate balances, N has its answer.
+    model.follow({.n = 0, .iy = 5, .pv = 100, .pmt = -7, .fv = -100});
+    EXPECT_EQ(model.solved(TvmRegister::IY).failure, Failure::AnyValue);
+    EXPECT_EQ(model.solved(TvmRegister::N).failure, Failure::None);
+}
+
 TEST(TvmSolverModel, SolvesAgainOnlyWhenTheRegistersChange) {
     TvmSolverModel model;
     const TvmRegisters r{.n = 10, .iy = 5, .pmt = -100};

@@ -2323,6 +2323,10 @@
         <source>no rate above −100 % per period balances</source>
         <translation>kein Zinssatz über −100 % pro Periode gleicht aus</translation>
     </message>
+    <message>
+        <source>any value balances the others as they are</source>
+        <translation>jeder Wert gleicht die anderen aus, wie sie sind</translation>
+    </message>
 </context>
 <context>
     <name>cambist::WorksheetSwitcher</name>

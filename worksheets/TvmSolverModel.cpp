@@ -15,6 +15,9 @@ namespace cambist {
 
 namespace {
 
+// Rates per period at which a balance that is zero everywhere is probed.
+constexpr double kProbeRates[] = {-0.5, 0, 0.07, 1};
+
 bool sameShownValue(double a, double b) { return std::isfinite(a) && std::isfinite(b) && formatFloat(a) == formatFloat(b); }
 
 SolvedRegister solution(std::optional<double> value, SolvedRegister::Failure failure) {
@@ -72,6 +75,19 @@ bool TvmSolverModel::follow(const TvmRegisters& r) {
     }
     otherRate_.reset();
     if (rates.size() > 1) otherRate_ = solution(rates[1], F::NoRate);
+    // Balanced at every rate (no money in the registers, or N 0 with FV
+    // = -PV): no rate, and no N either, is the answer; none is offered.
+    const bool everyRate = std::all_of(std::begin(kProbeRates), std::end(kProbeRates),
+                                       [&r](double i) { return tvmBalance(r, i).value == 0; });
+    if (everyRate) {
+        rows_[static_cast<std::size_t>(TvmRegister::IY)] = SolvedRegister{std::nullopt, F::AnyValue, {}};
+        otherRate_.reset();
+        balanced_ = false;
+    }
+    if (r.pv == 0 && r.pmt == 0 && r.fv == 0) {
+        rows_[static_cast<std::size_t>(TvmRegister::N)] = SolvedRegister{std::nullopt, F::AnyValue, {}};
+        balanced_ = false;
+    }
     return true;
 }
 

@@ -21,6 +21,7 @@ struct SolvedRegister {
         NoRate,           // no rate above -100 % per period balances
         NoSolution,       // no finite value balances
         BeforeTheStart,   // only a negative N balances; value holds it
+        AnyValue,         // the registers balance whatever it is (no money in them)
     };
     std::optional<double> value;  // finite when there is one
     Failure failure = Failure::None;
