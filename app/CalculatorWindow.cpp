@@ -677,7 +677,9 @@ bool CalculatorWindow::pasteColumn(const QString& text) {
     }
     if (!refused.isEmpty()) {
         beeper_.beep();
-        announcer_->announce(tr("Paste refused, no rows added: %1").arg(refused));
+        const QString message = tr("Paste refused, no rows added: %1").arg(refused);
+        announcer_->announce(message);
+        expressionLabel_->setText(message);  // shown as well as said
         return false;
     }
     pressAll(column.presses, true);
@@ -774,7 +776,9 @@ void CalculatorWindow::pasteClipboard() {
     clipboardReader_->read(bound, [this](const ClipboardText& read) {
         const auto refuse = [this](const QString& why) {
             beeper_.beep();
-            announcer_->announce(tr("Paste refused: %1").arg(why));
+            const QString message = tr("Paste refused: %1").arg(why);
+            announcer_->announce(message);
+            expressionLabel_->setText(message);  // shown as well as said
         };
         switch (read.outcome) {
             case ClipboardText::Outcome::NoText: return;

@@ -46,8 +46,9 @@ Phrase said(const char* format, std::vector<std::string> args = {}) {
 
 // The tape line of a computing key: its value, or that it failed. Under
 // settings other than the defaults the line names them.
-Phrase computed(const KeyEvent& e, const char* format, const char* failed, double x) {
-    Phrase line = e.after.state == STATE_ERROR ? tape(failed) : tape(format, {shownText(x)});
+Phrase computed(const KeyEvent& e, const char* format, const char* failed, double x,
+                std::vector<std::string> failedArgs = {}) {
+    Phrase line = e.after.state == STATE_ERROR ? tape(failed, std::move(failedArgs)) : tape(format, {shownText(x)});
     const std::string tag = settingsTag(e.after.registers);
     if (!tag.empty()) line.suffix = " (" + tag + ")";
     return line;
@@ -284,10 +285,13 @@ std::optional<Phrase> tapeLine(const KeyEvent& e) {
         case Action::CalcIY:
             if (after.cashFlows) {
                 return computed(e, CAMBIST_TR("cambist::History", "IRR = %1"),
-                                CAMBIST_TR("cambist::History", "IRR \u2192 Error"), after.registers.iy);
+                                CAMBIST_TR("cambist::History", "IRR \u2192 Error: no rate between %1 and %2 % makes the NPV zero"),
+                                after.registers.iy, searchedRange());
             }
             return computed(e, CAMBIST_TR("cambist::History", "CPT I/Y = %1"),
-                            CAMBIST_TR("cambist::History", "CPT I/Y \u2192 Error"), after.registers.iy);
+                            CAMBIST_TR("cambist::History",
+                                       "CPT I/Y \u2192 Error: no interest rate between %1 and %2 % balances the registers"),
+                            after.registers.iy, searchedRange());
         case Action::MemoryIn: return memoryLine(CAMBIST_TR("cambist::History", "MS %1 \u2192 M = %2"));
         case Action::MemoryAdd: return memoryLine(CAMBIST_TR("cambist::History", "M+ %1 \u2192 M = %2"));
         case Action::MemorySub: return memoryLine(CAMBIST_TR("cambist::History", "M\u2212 %1 \u2192 M = %2"));

@@ -66,7 +66,7 @@ TEST(Tape, OneLinePerCompletedAction) {
         {"computes", "10 setN 5 setIY 100 negate setPMT 0 setFV calcPV calcFV calcIY",
          {"N = 10", "I/Y = 5", "PMT = -100", "FV = 0", "CPT PV = 772.173493", "CPT FV = 0", "CPT I/Y = 5"}},
         {"a failed rate", "100 setPV 1 setN 300 negate setFV calcIY",
-         {"PV = 100", "N = 1", "FV = -300", "CPT I/Y → Error"}},
+         {"PV = 100", "N = 1", "FV = -300", "CPT I/Y → Error: no interest rate between 0 and 100 % balances the registers"}},
         {"memory keys", "5 memoryIn 5 memoryAdd 2 memorySub memoryLoad memoryClear 4 = answerLoad",
          {"MS 5 → M = 5", "M+ 5 → M = 10", "M− 2 → M = 8", "MR = 8", "MC → M = 0", "4 = 4", "ANS = 4"}},
         {"square root and percent", "9 sqrt 50 percent", {"√9 = 3", "50 % = 0.5"}},

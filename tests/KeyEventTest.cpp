@@ -76,7 +76,7 @@ TEST(KeyEvent, EveryActionHasItsTapeLineAndItsSpeech) {
         {"setIY", "5", "setIY", "I/Y = 5", "I/Y 5"},
         {"calcPV", "10 setN 5 setIY 100 negate setPMT", "calcPV", "CPT PV = 772.173493", "PV 772.173493"},
         {"calcFV", "10 setN 5 setIY 1000 negate setPV", "calcFV", "CPT FV = 1628.894627", "FV 1628.894627"},
-        {"calcIY", "100 setPV 1 setN 300 negate setFV", "calcIY", "CPT I/Y → Error",
+        {"calcIY", "100 setPV 1 setN 300 negate setFV", "calcIY", "CPT I/Y → Error: no interest rate between 0 and 100 % balances the registers",
          "- E -, error. Escape clears it., no interest rate between 0 and 100 % balances the registers"},
         {"clearFinancePressed", "5 setPV", "clearFinance", "CLR TVM", "TVM registers, year and cash flows cleared"},
         {"addCashFlow", "toggleSimpleComplex 3 setN", "300 addCashFlow", "CF+ 300 × 3, years 0–2",
@@ -145,6 +145,10 @@ TEST(KeyEvent, TheTraitsDecideTapeAndSpeech) {
         {"CPT N again says its value", "1200 setPV 100 negate setPMT calcN", "calcN", "", "12"},
         {"CPT PV again says its value", "10 setN 5 setIY 100 negate setPMT calcPV", "calcPV", "", "772.173493"},
         {"I/Y stored again", "5 setIY", "5 setIY", "I/Y = 5", "I/Y 5"},
+        // A failed rate search says why on the tape, as it does in speech.
+        {"IRR failure names its reason", "toggleSimpleComplex 100 negate addCashFlow 230 addCashFlow 132 negate addCashFlow",
+         "calcIY", "IRR → Error: no rate between 0 and 100 % makes the NPV zero",
+         "- E -, error. Escape clears it., no rate between 0 and 100 % makes the NPV zero"},
         {"P/Y stored again", "12 setPY", "12 setPY", "P/Y = 12, C/Y = 12", "Payments per year 12, compoundings per year 12"},
     };
     for (const Case& c : cases) {

@@ -1357,16 +1357,8 @@
         <translation>IRR = %1</translation>
     </message>
     <message>
-        <source>IRR → Error</source>
-        <translation>IRR → Fehler</translation>
-    </message>
-    <message>
         <source>CPT I/Y = %1</source>
         <translation>CPT I/Y = %1</translation>
-    </message>
-    <message>
-        <source>CPT I/Y → Error</source>
-        <translation>CPT I/Y → Fehler</translation>
     </message>
     <message>
         <source>MS %1 → M = %2</source>
@@ -1467,6 +1459,14 @@
     <message>
         <source>%1P/Y = %2, C/Y = %3</source>
         <translation>%1P/Y = %2, C/Y = %3</translation>
+    </message>
+    <message>
+        <source>IRR → Error: no rate between %1 and %2 % makes the NPV zero</source>
+        <translation>IRR → Fehler: kein Zinssatz zwischen %1 und %2 % macht den Kapitalwert null</translation>
+    </message>
+    <message>
+        <source>CPT I/Y → Error: no interest rate between %1 and %2 % balances the registers</source>
+        <translation>CPT I/Y → Fehler: kein Zinssatz zwischen %1 und %2 % gleicht die Register aus</translation>
     </message>
 </context>
 <context>

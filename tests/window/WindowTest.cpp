@@ -872,6 +872,7 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(tableModel()->rowCount(), 3);
         QCOMPARE(window->lastAnnouncement(), QStringLiteral("Paste refused, no rows added: line 3: not an amount"));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("expressionLine"))->text(), window->lastAnnouncement());
     }
 
     void datedFlowsPasteInAndRefuseABadLine() {
