@@ -86,8 +86,6 @@ private:
     std::vector<KeyPress>& presses_;
 };
 
-bool hasDigit(std::string_view s) { return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
-
 }  // namespace
 
 bool looksLikeColumn(std::string_view text) {
@@ -118,8 +116,10 @@ PastedColumn keysForPastedColumn(std::string_view utf8, bool commaIsDecimalPoint
     for (std::size_t k = 0; k < lines.size(); ++k) {
         std::vector<std::string_view> fields = tableCells(lines[k]);
         if (isBlankRow(fields)) continue;
-        // A first line with no digit is a header ("Year<TAB>Amount").
-        if (first && !hasDigit(lines[k])) {
+        // A first line of words and no number is a header ("Year<TAB>Amount").
+        if (first && isHeaderRow(fields, [commaIsDecimalPoint](std::string_view cell) {
+                return plainLocaleNumber(cell, commaIsDecimalPoint ? ',' : '.').has_value();
+            })) {
             first = false;
             continue;
         }

@@ -19,4 +19,18 @@ bool isBlankRow(const std::vector<std::string_view>& cells);
 // after the last filled column.
 bool emptyFrom(const std::vector<std::string_view>& cells, std::size_t first);
 
+// Whether a first line is a header a spreadsheet copied ("Year<TAB>Amount"):
+// a word in it and no cell that reads as data (isData). Anything else is a
+// row, read and refused like any other, never dropped without a word
+// ("n/a<TAB>-10000", digits of another script).
+template <class IsData>
+bool isHeaderRow(const std::vector<std::string_view>& cells, IsData isData) {
+    bool word = false;
+    for (const std::string_view cell : cells) {
+        if (!cell.empty() && isData(cell)) return false;
+        for (const char c : cell) word = word || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    }
+    return word;
+}
+
 }  // namespace cambist

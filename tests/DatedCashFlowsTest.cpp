@@ -84,6 +84,10 @@ TEST(DatedCashFlowsModel, AnEmptyCellIsRefusedWithItsLine) {
     ASSERT_TRUE(trailing.ok());
     EXPECT_EQ(trailing.rows.size(), 2u);
     EXPECT_EQ(readDatedRows("2024-01-01\t-1000\t5\n", false).refusal, DatedRefusal::TooManyFields);
+    // A first line with an amount in it is a row, refused at its line.
+    const ReadDatedRows notADate = readDatedRows("n/a\t-10000\n2024-01-01\t11000\n", false);
+    EXPECT_EQ(notADate.refusal, DatedRefusal::NotADate);
+    EXPECT_EQ(notADate.line, 1u);
 }
 
 TEST(DatedCashFlowsModel, NoValueWhereNoneExists) {

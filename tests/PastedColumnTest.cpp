@@ -70,6 +70,10 @@ TEST(PastedColumn, RefusedWholeWithTheLineAndTheReason) {
     const Case cases[] = {
         {"100\n200\nabc\n", false, ColumnRefusal::NotAnAmount, 3},
         {"100\n12,34,5", false, ColumnRefusal::NotAnAmount, 2},
+        // A first line with a number in it is a row, not a header dropped
+        // without a word; nor is one with no word in it.
+        {"n/a\t-10000\n1\t300", false, ColumnRefusal::NotAYear, 1},
+        {"\uFF11\uFF12\n300", false, ColumnRefusal::NotAnAmount, 1},
         {"100\n1,00.5", false, ColumnRefusal::PointAndComma, 2},
         {"100\n1.00,5", true, ColumnRefusal::PointAndComma, 2},
         {"1234567890123\n1", false, ColumnRefusal::TooManyDigits, 1},

@@ -30,8 +30,11 @@ ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint) {
         if (isBlankRow(cells)) continue;
         const std::string_view dateField = cells[0];
         const auto day = daysFromIso(dateField);
-        // A first line that is no date is a header ("Date<TAB>Amount").
-        if (first && !day && !std::any_of(dateField.begin(), dateField.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        // A first line of words and no date or amount is a header
+        // ("Date<TAB>Amount").
+        if (first && isHeaderRow(cells, [commaIsDecimalPoint](std::string_view cell) {
+                return daysFromIso(cell).has_value() || readAmount(cell, commaIsDecimalPoint).has_value();
+            })) {
             first = false;
             continue;
         }
