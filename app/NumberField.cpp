@@ -8,6 +8,7 @@
 
 #include "FormKit.h"
 #include "NumberText.h"
+#include "Translations.h"
 
 namespace cambist {
 
@@ -39,7 +40,9 @@ QString shownNumber(double x) {
         return x > 0 ? QCoreApplication::translate("cambist::Worksheets", "too large to hold")
                      : QCoreApplication::translate("cambist::Worksheets", "too far below zero to hold");
     }
-    return QString::fromStdString(formatFloat(x));
+    // One decimal sign in a sheet's window: the locale's, as its fields,
+    // tables, copies and speech have it (the displays keep the point).
+    return withLocaleDecimals(QString::fromStdString(formatFloat(x)));
 }
 
 NumberField::NumberField(const QString& accessibleName, QWidget* parent) : QLineEdit(parent) {

@@ -15,9 +15,8 @@ namespace cambist {
 std::optional<double> readNumber(const QString& text);
 // x as the locale writes it, with up to twelve significant digits.
 QString writtenNumber(double x);
-// x as the displays and the sheets' results show it: formatFloat, with the
-// point in every locale; a value that is no number, or too large for one,
-// in words.
+// x as the sheets show it: formatFloat's six decimals with the locale's
+// decimal sign; a value that is no number, or too large for one, in words.
 QString shownNumber(double x);
 
 class NumberField final : public QLineEdit {

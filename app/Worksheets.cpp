@@ -226,7 +226,9 @@ QString AmortizationModel::cell(const AmortizationSchedule& schedule, int row, i
     // A statement in cents shows every amount with its two decimals, so
     // the column lines up as on a bank's statement.
     const bool cents = schedule.options().roundToCents;
-    const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shownNumber(x); };
+    const auto money = [cents](double x) {
+        return cents ? withLocaleDecimals(QString::number(x + 0.0, 'f', 2)) : shownNumber(x);
+    };
     switch (column) {
         case 0: return total ? tr("Total") : QString::number(row + 1);
         case 1: return money(a.payment);
@@ -507,7 +509,7 @@ void AmortizationSheet::showStatus() {
         if (const auto saved = schedule.savings()) {
             text += QLatin1Char(' ') + tr("The extra payments repay it in %1 periods: %2 periods and %3 of interest saved.")
                                            .arg(QString::number(shownPeriods), QString::number(saved->periods),
-                                                QString::number(saved->interest, 'f', 2));
+                                                withLocaleDecimals(QString::number(saved->interest, 'f', 2)));
         }
         showResult(status_, tr("Amortization schedule"), text);
     }
@@ -540,7 +542,9 @@ void AmortizationSheet::showRange() {
         return;
     }
     const bool cents = model_.schedule().options().roundToCents;
-    const auto money = [cents](double x) { return cents ? QString::number(x + 0.0, 'f', 2) : shownNumber(x); };
+    const auto money = [cents](double x) {
+        return cents ? withLocaleDecimals(QString::number(x + 0.0, 'f', 2)) : shownNumber(x);
+    };
     showResult(range_, name,
               tr("payments %1, interest %2, principal %3, balance %4")
                   .arg(money(a->payment), money(a->interest), money(a->principal), money(a->balance)));

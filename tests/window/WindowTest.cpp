@@ -835,7 +835,7 @@ private slots:
         QTest::keyClicks(nominal, QStringLiteral("12,0"));
         QCOMPARE(sheet->model().nominal(), 12.0);
         QCOMPARE(effective->text(), QStringLiteral("12,36"));
-        QVERIFY(sheet->statement().contains(QStringLiteral("12.36 %")));
+        QVERIFY(sheet->statement().contains(withLocaleDecimals(QStringLiteral("12.36 %"))));
         sheet->findChild<QPushButton*>(QStringLiteral("useEffective"))->click();
         QCOMPARE(display("number_display"), QStringLiteral("12.36"));
     }
@@ -847,12 +847,12 @@ private slots:
         sheet->findChild<QCheckBox*>(QStringLiteral("roundToCents"))->setChecked(true);
         const AmortizationModel& model = sheet->model();
         const auto cell = [&model](int row, int column) { return model.data(model.index(row, column), Qt::DisplayRole).toString(); };
-        QCOMPARE(cell(0, 1), QStringLiteral("-1199.10"));
-        QCOMPARE(cell(0, 2), QStringLiteral("1000.00"));
-        QCOMPARE(cell(359, 4), QStringLiteral("0.00"));
+        QCOMPARE(cell(0, 1), withLocaleDecimals(QStringLiteral("-1199.10")));
+        QCOMPARE(cell(0, 2), withLocaleDecimals(QStringLiteral("1000.00")));
+        QCOMPARE(cell(359, 4), withLocaleDecimals(QStringLiteral("0.00")));
         sheet->findChild<QLineEdit*>(QStringLiteral("lumpSums"))->setText(QStringLiteral("24: 10000; 36: 5000"));
         QVERIFY(model.rowCount() < 361);
-        QCOMPARE(cell(23, 1), QStringLiteral("-11199.10"));
+        QCOMPARE(cell(23, 1), withLocaleDecimals(QStringLiteral("-11199.10")));
         auto* status = sheet->findChild<QLabel*>(QStringLiteral("scheduleStatus"));
         QVERIFY2(status->text().contains(QStringLiteral("of interest saved")), qPrintable(status->text()));
     }
@@ -882,9 +882,9 @@ private slots:
         QVERIFY(sheet->pasteText(QStringLiteral("Date\tAmount\n2008-01-01\t-10000\n2008-03-01\t2750\n"
                                                 "2008-10-30\t4250\n2009-02-15\t3250\n2009-04-01\t2750\n")));
         QCOMPARE(sheet->rows().size(), std::size_t{5});
-        QCOMPARE(sheet->xirrText(), QStringLiteral("37.336253 %"));
+        QCOMPARE(sheet->xirrText(), withLocaleDecimals(QStringLiteral("37.336253 %")));
         sheet->findChild<QLineEdit*>(QStringLiteral("datedRate"))->setText(QStringLiteral("9"));
-        QVERIFY(sheet->xnpvText().startsWith(QStringLiteral("2086.647602")));
+        QVERIFY(sheet->xnpvText().startsWith(withLocaleDecimals(QStringLiteral("2086.647602"))));
         // A bad line: nothing changes, and the sheet says where and why.
         QVERIFY(!sheet->pasteText(QStringLiteral("2024-01-01\t-100\n2024-02-30\t50\n")));
         QCOMPARE(sheet->rows().size(), std::size_t{5});
@@ -908,9 +908,9 @@ private slots:
         auto* sheet = qobject_cast<CashFlowMeasuresSheet*>(window->worksheet("measures"));
         QVERIFY(sheet && sheet->isVisible());
         sheet->findChild<QLineEdit*>(QStringLiteral("reinvestRate"))->setText(QStringLiteral("20"));
-        QCOMPARE(sheet->valueText(0), QStringLiteral("7266.439472"));
+        QCOMPARE(sheet->valueText(0), withLocaleDecimals(QStringLiteral("7266.439472")));
         QCOMPARE(sheet->valueText(2), QStringLiteral("2 periods"));
-        QCOMPARE(sheet->valueText(5), QStringLiteral("35.119337 %"));
+        QCOMPARE(sheet->valueText(5), withLocaleDecimals(QStringLiteral("35.119337 %")));
         // Escape closes the sheet; Ctrl+5 brings it back.
         QApplication::setActiveWindow(sheet);
         QTest::keyClick(sheet->findChild<QLineEdit*>(QStringLiteral("reinvestRate")), Qt::Key_Escape);
@@ -922,8 +922,8 @@ private slots:
         // The IRR key stores its rate in I/Y; the sheet keeps its own rate,
         // so its NPV stays at 20 % rather than turning 0.
         click(QStringLiteral("allClear calcIY"));
-        QCOMPARE(sheet->valueText(0), QStringLiteral("7266.439472"));
-        QCOMPARE(sheet->valueText(4), QStringLiteral("52.705375 %"));
+        QCOMPARE(sheet->valueText(0), withLocaleDecimals(QStringLiteral("7266.439472")));
+        QCOMPARE(sheet->valueText(4), withLocaleDecimals(QStringLiteral("52.705375 %")));
         sheet->findChild<QPushButton*>(QStringLiteral("discountFromIY"))->click();
         QCOMPARE(sheet->valueText(0), QStringLiteral("0"));
     }
@@ -992,10 +992,10 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
         auto* solver = qobject_cast<TvmSolverSheet*>(window->worksheet("tvm"));
         QVERIFY(solver && solver->isVisible());
-        QCOMPARE(solver->solvedText(3), QStringLiteral("-1199.10105"));  // PMT
+        QCOMPARE(solver->solvedText(3), withLocaleDecimals(QStringLiteral("-1199.10105")));  // PMT
         QStringList spoken;
         for (QLabel* label : solver->findChildren<QLabel*>()) spoken << label->accessibleName();
-        QVERIFY(spoken.contains(QStringLiteral("PMT that balances: -1199.10105")));
+        QVERIFY(spoken.contains(withLocaleDecimals(QStringLiteral("PMT that balances: -1199.10105"))));
         // Use types the value, rounded to twelve digits, as keys (the display
         // shows six decimals of what was typed, padded to the digits typed).
         solver->findChild<QPushButton*>(QStringLiteral("use3"))->click();
@@ -1005,7 +1005,7 @@ private slots:
         QCOMPARE(display("fin_pmt_display"), QStringLiteral("-1199.10105"));
         // It follows the registers: now N balances at 360.
         QCOMPARE(solver->solvedText(0), QStringLiteral("360"));
-        QCOMPARE(solver->solvedText(1), QStringLiteral("0.5"));
+        QCOMPARE(solver->solvedText(1), withLocaleDecimals(QStringLiteral("0.5")));
         click(QStringLiteral("1000 setPV 50 negate setPMT 5 setIY"));
         QCOMPARE(solver->solvedText(0), QStringLiteral("no solution"));
         QVERIFY(!solver->findChild<QPushButton*>(QStringLiteral("use0"))->isEnabled());
@@ -1019,15 +1019,15 @@ private slots:
         const AmortizationModel& model = sheet->model();
         QCOMPARE(model.rowCount(), 361);
         const auto cell = [&model](int row, int column) { return model.data(model.index(row, column), Qt::DisplayRole).toString(); };
-        QCOMPARE(cell(0, 1), QStringLiteral("-1199.10105"));
+        QCOMPARE(cell(0, 1), withLocaleDecimals(QStringLiteral("-1199.10105")));
         QCOMPARE(cell(0, 2), QStringLiteral("1000"));
-        QCOMPARE(cell(0, 3), QStringLiteral("199.10105"));
+        QCOMPARE(cell(0, 3), withLocaleDecimals(QStringLiteral("199.10105")));
         QVERIFY(std::fabs(cell(359, 4).toDouble()) < 0.01);
         QCOMPARE(cell(360, 0), QStringLiteral("Total"));
         QCOMPARE(model.data(model.index(0, 2), Qt::AccessibleTextRole).toString(), QStringLiteral("Interest 1000"));
-        QVERIFY2(sheet->rangeText().startsWith(QStringLiteral("payments -14389.2126")), "opens on the first twelve periods");
+        QVERIFY2(sheet->rangeText().startsWith(withLocaleDecimals(QStringLiteral("payments -14389.2126"))), "opens on the first twelve periods");
         sheet->setRange(1, 12);
-        QVERIFY(sheet->rangeText().startsWith(QStringLiteral("payments -14389.2126")));
+        QVERIFY(sheet->rangeText().startsWith(withLocaleDecimals(QStringLiteral("payments -14389.2126"))));
         sheet->findChild<QPushButton*>(QStringLiteral("copySchedule"))->click();
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 362);
@@ -1052,13 +1052,13 @@ private slots:
 
         window->showWorksheet("bond");
         auto* bond = qobject_cast<BondSheet*>(window->worksheet("bond"));
-        QVERIFY(bond->resultText().contains(QStringLiteral("clean price 98.562747, accrued interest 3.15")));
+        QVERIFY(bond->resultText().contains(withLocaleDecimals(QStringLiteral("clean price 98.562747, accrued interest 3.15"))));
         QCOMPARE(bond->couponRows(), 4);
         bond->findChild<QComboBox*>(QStringLiteral("bondCompute"))->setCurrentIndex(1);
         auto* price = bond->findChild<QLineEdit*>(QStringLiteral("price"));
         price->setText(QStringLiteral("100"));
         emit price->textEdited(price->text());
-        QVERIFY2(bond->resultText().startsWith(QStringLiteral("Yield 6.996236 %: clean price 100,")), qPrintable(bond->resultText()));
+        QVERIFY2(bond->resultText().startsWith(withLocaleDecimals(QStringLiteral("Yield 6.996236 %: clean price 100,"))), qPrintable(bond->resultText()));
 
         window->showWorksheet("depreciation");
         auto* depreciation = qobject_cast<DepreciationSheet*>(window->worksheet("depreciation"));
@@ -1070,7 +1070,7 @@ private slots:
 
         window->showWorksheet("percent");
         auto* percent = qobject_cast<PercentSheet*>(window->worksheet("percent"));
-        QCOMPARE(percent->change()->resultText(), QStringLiteral("Change % = 6.382979"));
+        QCOMPARE(percent->change()->resultText(), withLocaleDecimals(QStringLiteral("Change % = 6.382979")));
         QCOMPARE(percent->margin()->resultText(), QStringLiteral("Margin % = 20"));
         QCOMPARE(percent->breakeven()->resultText(), QStringLiteral("Quantity = 600"));
     }
@@ -1194,7 +1194,7 @@ private slots:
         depreciation->findChild<QLineEdit*>(QStringLiteral("salvage"))->setText(QStringLiteral("300"));
         depreciation->findChild<QLineEdit*>(QStringLiteral("life"))->setText(QStringLiteral("3650"));
         depreciation->findChild<QSpinBox*>(QStringLiteral("year"))->setValue(1);
-        QVERIFY(depreciation->resultText().startsWith(QStringLiteral("Year 1: depreciation 1.315068")));
+        QVERIFY(depreciation->resultText().startsWith(withLocaleDecimals(QStringLiteral("Year 1: depreciation 1.315068"))));
         depreciation->findChild<QPushButton*>(QStringLiteral("useDepreciation"))->click();
         // An entry's face: its typed digits at six decimals.
         QCOMPARE(display("number_display"), QStringLiteral("1.31506800000"));
