@@ -44,8 +44,12 @@ set(CPACK_PACKAGE_DESCRIPTION "Cambist is a calculator window for everyday arith
 questions of a loan or a savings plan: arithmetic with precedence and
 brackets, memory and last answer, the time-value-of-money registers N,
 I/Y, PV, PMT and FV, and a cash-flow list with its net present value and
-internal rate of return. It shows every result on an expression line and
-a tape, speaks it to a screen reader, and is translated into German.")
+internal rate of return. Ten worksheets beside it: a TVM solver,
+amortization schedules to the cent, an NPV profile, interest conversion,
+cash-flow measures, dated cash flows with XNPV and XIRR, day counts, bonds,
+depreciation and business percentages. It shows every result on an
+expression line and a tape, speaks it to a screen reader, and is
+translated into German.")
 # Libraries come from what the program links (dpkg-shlibdeps); Qt's xcb
 # platform plugin is loaded at run time, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
