@@ -488,6 +488,11 @@ void CalculatorWindow::showMode() {
     settingsLabel_->setText(tag.split(QStringLiteral(", ")).join(QLatin1Char('\n')));
     settingsLabel_->setAccessibleName(tag.isEmpty() ? tr("Payments at the end of each period, one a year")
                                                     : tr("Settings: %1").arg(tag));
+    // Under P/Y or C/Y other than 1 the I/Y register holds the nominal
+    // annual rate, not the rate per period: its display says so.
+    displays_[displayIndex(Display::IY)]->setAccessibleName(settings.py == 1 && settings.cy == 1
+                                                                ? tr(kSpokenDisplayNames[displayIndex(Display::IY)])
+                                                                : tr("I/Y, nominal annual interest rate"));
     yearsKey_->setToolTip(tr("Multiply by P/Y (%1): years into periods").arg(QString::fromStdString(formatFloat(settings.py))));
     yearsKey_->setAccessibleName(tr("Multiply by payments per year, %1").arg(QString::fromStdString(formatFloat(settings.py))));
     // In cash-flow mode the two compute keys give the NPV and IRR of the list.

@@ -711,6 +711,10 @@
         <source>Typed %1</source>
         <translation>Eingegeben: %1</translation>
     </message>
+    <message>
+        <source>I/Y, nominal annual interest rate</source>
+        <translation>I/Y, nomineller Jahreszins</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowMeasuresSheet</name>

@@ -806,6 +806,8 @@ private slots:
         click(QStringLiteral("12 setPY 360 setN 5.5 setIY 75000 setPV 0 setFV"));
         QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
         QCOMPARE(display("fin_pmt_display"), QStringLiteral("-425.841751"));
+        QCOMPARE(window->findChild<QWidget*>(QStringLiteral("fin_iy_display"))->accessibleName(),
+                 QStringLiteral("I/Y, nominal annual interest rate"));
         QCOMPARE(window->lastAnnouncement(), withLocaleDecimals(QStringLiteral("PMT -425.841751")));
         click(QStringLiteral("0 setN"));
         QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
