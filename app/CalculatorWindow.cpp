@@ -107,13 +107,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     // The calculator comes to the front after a Use, so the register's key
     // that stores the value can follow at once.
     connect(worksheets_, &WorksheetHost::useValue, this, [this](const QString& text) {
-        // The display shows an entry at six decimals; the expression line
-        // and a screen reader say every digit typed.
-        if (typeText(text) && controller_->entryState() != STATE_ERROR) {
-            const QString typed = tr("Typed %1").arg(withLocaleDecimals(text));
-            expressionLabel_->setText(typed);
-            announcer_->announce(typed);
-        }
+        useValue(text);
         raise();
         activateWindow();
     });
@@ -423,7 +417,37 @@ void CalculatorWindow::buildMenus() {
     help->addAction(tr("&About Cambist"), this, &CalculatorWindow::showAbout);
 }
 
+void CalculatorWindow::useValue(const QString& text) {
+    if (waitForPaste([this, text] { useValue(text); })) return;
+    // The display shows an entry at six decimals; the expression line and a
+    // screen reader say every digit typed.
+    if (typeText(text) && controller_->entryState() != STATE_ERROR) {
+        const QString typed = tr("Typed %1").arg(withLocaleDecimals(text));
+        expressionLabel_->setText(typed);
+        announcer_->announce(typed);
+    }
+}
+
+bool CalculatorWindow::waitForPaste(std::function<void()> later) {
+    // While the waiting ones act, the one acting goes ahead of the rest.
+    if (!clipboardReader_->busy() && (waiting_.empty() || actingOnWaiting_)) return false;
+    waiting_.push_back(std::move(later));
+    return true;
+}
+
+void CalculatorWindow::actOnWaiting() {
+    actingOnWaiting_ = true;
+    while (!waiting_.empty() && !clipboardReader_->busy()) {
+        const std::function<void()> next = std::move(waiting_.front());
+        waiting_.pop_front();
+        next();
+    }
+    actingOnWaiting_ = false;
+}
+
 void CalculatorWindow::deliver(const Key& key, const Control& sender, bool typed) {
+    // Every key's sender is its button, which holds its tag.
+    if (waitForPaste([this, &key, typed] { deliver(key, *key.button, typed); })) return;
     const std::size_t tapeBefore = history_.appended();
     history_.press(*controller_, *key.action, sender);
     const KeyEvent& event = *history_.lastEvent();
@@ -775,34 +799,41 @@ void CalculatorWindow::clearTape() {
 void CalculatorWindow::pasteClipboard() {
     // The clipboard is read with a bound and a deadline (ClipboardReader);
     // a text past the bound is refused by its size alone. In cash-flow mode
-    // a column of amounts becomes rows of the list.
+    // a column of amounts becomes rows of the list. A paste asked for while
+    // another is read follows it.
+    if (waitForPaste([this] { pasteClipboard(); })) return;
     const bool cashFlows = controller_->inCashFlowMode();
     const auto bound = static_cast<qsizetype>(cashFlows ? kMaxPastedColumnLength : kMaxPastedLength);
     clipboardReader_->read(bound, [this](const ClipboardText& read) {
-        const auto refuse = [this](const QString& why) {
-            beeper_.beep();
-            const QString message = tr("Paste refused: %1").arg(why);
-            announcer_->announce(message);
-            expressionLabel_->setText(message);  // shown as well as said
-        };
-        switch (read.outcome) {
-            case ClipboardText::Outcome::NoText: return;
-            case ClipboardText::Outcome::TooLong:
-                refuse(controller_->inCashFlowMode() ? tr("the text is longer than %1 characters").arg(kMaxPastedColumnLength)
-                                                     : refusalText(PasteRefusal::TooLong));
-                return;
-            case ClipboardText::Outcome::Unreadable: refuse(tr("the clipboard could not be read")); return;
-            case ClipboardText::Outcome::NoAnswer:
-                refuse(tr("the program holding the clipboard did not answer within %1 s").arg(ClipboardReader::kDeadlineMs / 1000));
-                return;
-            case ClipboardText::Outcome::Text: break;
-        }
-        if (controller_->inCashFlowMode() && looksLikeColumn(read.text.toStdString())) {
-            pasteColumn(read.text);
-            return;
-        }
-        typeText(read.text);
+        takePaste(read);
+        actOnWaiting();
     });
+}
+
+void CalculatorWindow::takePaste(const ClipboardText& read) {
+    const auto refuse = [this](const QString& why) {
+        beeper_.beep();
+        const QString message = tr("Paste refused: %1").arg(why);
+        announcer_->announce(message);
+        expressionLabel_->setText(message);  // shown as well as said
+    };
+    switch (read.outcome) {
+        case ClipboardText::Outcome::NoText: return;
+        case ClipboardText::Outcome::TooLong:
+            refuse(controller_->inCashFlowMode() ? tr("the text is longer than %1 characters").arg(kMaxPastedColumnLength)
+                                                 : refusalText(PasteRefusal::TooLong));
+            return;
+        case ClipboardText::Outcome::Unreadable: refuse(tr("the clipboard could not be read")); return;
+        case ClipboardText::Outcome::NoAnswer:
+            refuse(tr("the program holding the clipboard did not answer within %1 s").arg(ClipboardReader::kDeadlineMs / 1000));
+            return;
+        case ClipboardText::Outcome::Text: break;
+    }
+    if (controller_->inCashFlowMode() && looksLikeColumn(read.text.toStdString())) {
+        pasteColumn(read.text);
+        return;
+    }
+    typeText(read.text);
 }
 
 HelpDialog* CalculatorWindow::helpDialog() {

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <deque>
+#include <functional>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -112,6 +115,15 @@ private:
     CashFlowTable* table_ = nullptr;
     QLabel* modeLabel_ = nullptr;
     class ClipboardReader* clipboardReader_ = nullptr;
+    // Keys, pastes and typed values that came while a paste was being read:
+    // they act after it, in the order they came.
+    std::deque<std::function<void()>> waiting_;
+    bool actingOnWaiting_ = false;
+    bool waitForPaste(std::function<void()> later);
+    // Types a sheet's value, after any paste being read.
+    void useValue(const QString& text);
+    void takePaste(const struct ClipboardText& read);
+    void actOnWaiting();
     class HelpDialog* help_ = nullptr;
     HelpDialog* helpDialog();
     QLabel* settingsLabel_ = nullptr;

@@ -48,7 +48,11 @@ void ClipboardReader::read(qsizetype maxBytes, std::function<void(const Clipboar
                          : tooLong      ? ClipboardText::Outcome::TooLong
                                         : ClipboardText::Outcome::Text;
         if (result.outcome == ClipboardText::Outcome::Text) result.text = text;
-        done(result);
+        answering_ = true;
+        QTimer::singleShot(0, this, [this, result, done = std::move(done)] {
+            answering_ = false;
+            done(result);
+        });
         return;
     }
     if (helper_) {

@@ -33,9 +33,13 @@ public:
     explicit ClipboardReader(QObject* parent = nullptr);
     ~ClipboardReader() override;
 
-    // Reads the clipboard and calls done with what it found, now or later;
-    // a read still under way when another is asked for is given up.
+    // Reads the clipboard and calls done with what it found, always later,
+    // from the event loop (so a caller has one order of events whichever
+    // way the text is fetched); a read still under way when another is
+    // asked for is given up.
     void read(qsizetype maxBytes, std::function<void(const ClipboardText&)> done);
+    // Whether a read is under way: keys pressed meanwhile wait for it.
+    bool busy() const { return helper_ != nullptr || answering_; }
     // Whether the text is fetched by a helper process.
     static bool readsInHelper();
 
@@ -46,6 +50,7 @@ public:
 private:
     void finish(const ClipboardText& text);
     QProcess* helper_ = nullptr;
+    bool answering_ = false;
     QTimer* deadline_ = nullptr;
     std::function<void(const ClipboardText&)> done_;
     qsizetype maxBytes_ = 0;

@@ -378,6 +378,7 @@ void BM_WindowPaste(benchmark::State& state, QString text) {
     text.clear();
     for (auto _ : state) {
         window.pasteClipboard();
+        QApplication::processEvents();  // the clipboard answers from the event loop
         QApplication::processEvents();
         state.PauseTiming();
         window.clickKey("allClearPressed");

@@ -238,6 +238,19 @@ private slots:
         QCOMPARE(window->beeps(), 0L);
     }
 
+    void keysTypedRightAfterAPasteActAfterIt() {
+        // With 5 on the clipboard, 1 Ctrl+V + 2 =: the pasted number
+        // replaces the entry, then + 2 = acts on it: 7, never 1 + 2 = 3.
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        typeKeys(QStringLiteral("1"));
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        typeKeys(QStringLiteral("+ 2 ="));
+        QTRY_COMPARE(display("number_display"), QStringLiteral("7"));
+        const auto& tape = window->history().tape();
+        QVERIFY(!tape.empty());
+        QCOMPARE(QString::fromStdString(tape.back().text()), QStringLiteral("5 + 2 = 7"));
+    }
+
     void copyPutsTheMainDisplayOnTheClipboard() {
         typeKeys(QStringLiteral("1 2 . 5 0 negate"));
         QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
@@ -249,11 +262,13 @@ private slots:
     void pasteTypesTheClipboard() {
         QGuiApplication::clipboard()->setText(QStringLiteral(" 2 + 3*4\n=\t"));
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         QCOMPARE(display("number_display"), QStringLiteral("14"));
         QCOMPARE(display("answer_display"), QStringLiteral("14"));
 
         QGuiApplication::clipboard()->setText(QStringLiteral("9+1x"));
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         QCOMPARE(display("number_display"), QStringLiteral("14"));
         QCOMPARE(window->beeps(), 1L);
     }
@@ -393,6 +408,7 @@ private slots:
         const bool error = display("number_display") == QStringLiteral("- E -");
         const long beeps = window->beeps();
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         if (error) {
             QCOMPARE(window->beeps(), beeps + 1);
             QCOMPARE(display("number_display"), QStringLiteral("- E -"));
@@ -413,6 +429,7 @@ private slots:
         click(QStringLiteral("allClear"));
         const long beeps = window->beeps();
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         QCOMPARE(window->beeps(), beeps);
         QCOMPARE(display("number_display"), QStringLiteral("6666666.66667"));
         QCOMPARE(window->lastAnnouncement(),
@@ -421,6 +438,7 @@ private slots:
         // Thirteen whole digits no entry holds: refused, and said and shown.
         QGuiApplication::clipboard()->setText(QStringLiteral("1000000000000"));
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         QCOMPARE(window->beeps(), beeps + 1);
         QVERIFY(window->lastAnnouncement().contains(QLatin1String("more whole digits")));
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("expressionLine"))->text(), window->lastAnnouncement());
@@ -430,10 +448,12 @@ private slots:
         click(QStringLiteral("7 *"));
         QGuiApplication::clipboard()->setText(QStringLiteral("-5"));
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         typeKeys(QStringLiteral("="));
         QCOMPARE(display("number_display"), QStringLiteral("-35"));
         click(QStringLiteral("1 0 0"));
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         click(QStringLiteral("setPV"));
         QCOMPARE(display("fin_pv_display"), QStringLiteral("-5"));
     }
@@ -456,6 +476,7 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         text.clear();
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         QGuiApplication::clipboard()->clear();
         QCOMPARE(window->beeps(), 1L);
         QCOMPARE(displays(), before);
@@ -863,6 +884,7 @@ private slots:
         click(QStringLiteral("toggleSimpleComplex"));
         QGuiApplication::clipboard()->setText(QStringLiteral("Year\tAmount\n2024\t-1000\n2025\t300\n2026\t800\n"));
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         QCOMPARE(tableModel()->rowCount(), 3);
         QCOMPARE(tableModel()->index(2, 0).data().toString(), QStringLiteral("2026"));
         QVERIFY2(window->lastAnnouncement().contains(QStringLiteral("3 cash flows added")), qPrintable(window->lastAnnouncement()));
@@ -872,6 +894,7 @@ private slots:
         // A bad line refuses the whole text, and says where.
         QGuiApplication::clipboard()->setText(QStringLiteral("100\n200\nabc\n300"));
         QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();  // the clipboard answers from the event loop
         QCOMPARE(tableModel()->rowCount(), 3);
         QCOMPARE(window->lastAnnouncement(), QStringLiteral("Paste refused, no rows added: line 3: not an amount"));
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("expressionLine"))->text(), window->lastAnnouncement());
