@@ -17,6 +17,8 @@
 #include <cmath>
 
 #include "CalController.h"
+#include "ClipboardReader.h"
+#include "PastedColumn.h"
 #include "Dates.h"
 #include "FormKit.h"
 #include "NumberField.h"
@@ -78,7 +80,7 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     connect(button(tr("&Copy rows"), "copyDatedRows"), &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(copyText()); });
     connect(button(tr("&Paste rows"), "pasteDatedRows"), &QPushButton::clicked, this,
-            [this] { pasteText(QGuiApplication::clipboard()->text()); });
+            [this] { pasteClipboard(); });
     layout->addLayout(buttons);
     // Ctrl+C and Ctrl+V anywhere in the sheet copy and paste the rows.
     auto* copy = new QAction(this);
@@ -89,7 +91,7 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     auto* paste = new QAction(this);
     paste->setShortcut(QKeySequence::Paste);
     paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(paste, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
+    connect(paste, &QAction::triggered, this, [this] { pasteClipboard(); });
     table_->addAction(paste);
 
     status_ = new QLabel;
@@ -106,7 +108,11 @@ DatedCashFlowsSheet::DatedCashFlowsSheet(QWidget* parent) : Worksheet(parent) {
     connect(rateField_, &QLineEdit::textChanged, this, &DatedCashFlowsSheet::recomputeValues);
     grid->addWidget(rateLabel, 0, 0);
     grid->addWidget(rateField_, 0, 1);
-    const auto valueLabel = [](const char* name) { return resultLine(name, QString()); };
+    const auto valueLabel = [](const char* name) {
+        QLabel* label = resultLine(name, QString());
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);  // wraps inside the grid's column
+        return label;
+    };
     xnpv_ = valueLabel("xnpv");
     xirr_ = valueLabel("xirr");
     ratesLine_ = valueLabel("xirrRates");
@@ -374,6 +380,29 @@ void DatedCashFlowsSheet::showValues(const ValuesInput& input, const DatedValues
     showResult(xnpv_, tr("XNPV"), xnpv);
     showResult(profile_, tr("XNPV profile"), any ? samples.join(QStringLiteral(";  ")) : tr("no rows"));
     useXnpv_->setEnabled(values.xnpv && !useKeys(*values.xnpv).empty());
+}
+
+void DatedCashFlowsSheet::pasteClipboard() {
+    // Read with the bound and deadline of every paste: a clipboard of a
+    // gigabyte, or an owner that never answers, is refused, not waited for.
+    if (!clipboard_) clipboard_ = new ClipboardReader(this);
+    clipboard_->read(static_cast<qsizetype>(kMaxPastedColumnLength), [this](const ClipboardText& read) {
+        QString why;
+        switch (read.outcome) {
+            case ClipboardText::Outcome::Text: pasteText(read.text); return;
+            case ClipboardText::Outcome::NoText: why = tr("the clipboard holds no text"); break;
+            case ClipboardText::Outcome::TooLong: why = tr("the text is longer than %1 characters").arg(kMaxPastedColumnLength); break;
+            case ClipboardText::Outcome::Unreadable: why = tr("the clipboard could not be read"); break;
+            case ClipboardText::Outcome::NoAnswer:
+                why = tr("the program holding the clipboard did not answer within %1 s").arg(ClipboardReader::kDeadlineMs / 1000);
+                break;
+        }
+        const QString message = tr("Paste refused, rows unchanged: %1").arg(why);
+        status_->setText(message);
+        status_->setAccessibleName(message);
+        QApplication::beep();
+        emit statusChanged(message);
+    });
 }
 
 bool DatedCashFlowsSheet::pasteText(const QString& text) {

@@ -68,6 +68,8 @@ public:
     // Replaces the rows by a tab-separated text; a refused text changes
     // nothing and says which line and why (also to a screen reader).
     bool pasteText(const QString& text);
+    // Reads the clipboard with the bound every paste has, then pastes it.
+    void pasteClipboard();
     QString copyText() const;
     const std::vector<DatedFlow>& rows() const { return rows_; }
     QString xnpvText() const;
@@ -107,6 +109,7 @@ private:
     QLabel* profile_;
     QPushButton* useXnpv_;
     QPushButton* useXirr_;
+    class ClipboardReader* clipboard_ = nullptr;
 };
 
 }  // namespace cambist

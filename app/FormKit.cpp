@@ -1,6 +1,11 @@
 #include "FormKit.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -9,6 +14,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "ClipboardReader.h"
 #include "Dates.h"
 #include "Translations.h"
 
@@ -32,7 +38,66 @@ public:
     }
 };
 
+// Ctrl+V and the context menu's Paste of a field, read with a bound.
+class BoundedPaste final : public QObject {
+public:
+    explicit BoundedPaste(QLineEdit* edit) : QObject(edit), edit_(edit), reader_(new ClipboardReader(this)) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
+                event->accept();
+                if (event->type() == QEvent::KeyPress) paste();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::ContextMenu) {
+            QMenu* menu = edit_->createStandardContextMenu();
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == QLatin1String("edit-paste")) {
+                    action->disconnect();
+                    connect(action, &QAction::triggered, this, &BoundedPaste::paste);
+                }
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
+    }
+
+    void paste() {
+        if (edit_->isReadOnly()) return;
+        reader_->read(kFieldPasteBound, [this](const ClipboardText& read) {
+            switch (read.outcome) {
+                case ClipboardText::Outcome::Text: edit_->insert(read.text.simplified()); return;
+                case ClipboardText::Outcome::NoText: return;
+                case ClipboardText::Outcome::TooLong:
+                case ClipboardText::Outcome::Unreadable:
+                case ClipboardText::Outcome::NoAnswer: break;
+            }
+            QApplication::beep();
+            const QString why =
+                read.outcome == ClipboardText::Outcome::TooLong
+                    ? QCoreApplication::translate("cambist::Worksheets", "Paste refused: the text is longer than %1 characters")
+                          .arg(kFieldPasteBound)
+                    : QCoreApplication::translate("cambist::Worksheets", "Paste refused: the clipboard could not be read");
+            edit_->setToolTip(why);
+            edit_->setAccessibleDescription(why);
+            QAccessibleEvent said(edit_, QAccessible::Alert);
+            QAccessible::updateAccessibility(&said);
+        });
+    }
+
+private:
+    QLineEdit* edit_;
+    ClipboardReader* reader_;
+};
+
 }  // namespace
+
+void pasteWithBound(QLineEdit* edit) { edit->installEventFilter(new BoundedPaste(edit)); }
 
 QList<QKeySequence> closeKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
@@ -48,6 +113,7 @@ DateField::DateField(const QString& accessibleName, const QString& text, QWidget
     setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
     setMaxLength(10);
     selectTextOnFocus(this);
+    pasteWithBound(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         QPalette palette = this->palette();
         palette.setColor(QPalette::Text, day() || this->text().isEmpty() ? QApplication::palette().color(QPalette::Text)

@@ -30,6 +30,13 @@ QList<QKeySequence> closeKeys();
 // or when its window opens.
 void selectTextOnFocus(QLineEdit* edit);
 
+// Pastes into a line edit through the bounded, deadline-limited clipboard
+// read (ClipboardReader), from Ctrl+V and the context menu alike, instead of
+// Qt's read of all the clipboard holds; a text past the field's bound is
+// refused with the reason.
+void pasteWithBound(QLineEdit* edit);
+inline constexpr qsizetype kFieldPasteBound = 1000;
+
 // A date typed as YYYY-MM-DD; marks itself when it is no date.
 class DateField final : public QLineEdit {
     Q_OBJECT

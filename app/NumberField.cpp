@@ -50,6 +50,7 @@ NumberField::NumberField(const QString& accessibleName, QWidget* parent) : QLine
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
     selectTextOnFocus(this);
+    pasteWithBound(this);
 }
 
 void NumberField::showValue(double x) {

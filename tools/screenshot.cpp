@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    QApplication::processEvents();
+    // Pastes answer from the event loop, and the texts they set lay the
+    // window out again in a later round: let both settle.
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
     return shown->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

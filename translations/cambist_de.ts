@@ -1036,6 +1036,22 @@
         <source>XIRR: %1</source>
         <translation>XIRR: %1</translation>
     </message>
+    <message>
+        <source>the clipboard holds no text</source>
+        <translation>die Zwischenablage enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>der Text ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the clipboard could not be read</source>
+        <translation>die Zwischenablage konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the program holding the clipboard did not answer within %1 s</source>
+        <translation>das Programm mit der Zwischenablage hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>cambist::DatesSheet</name>
@@ -2464,6 +2480,14 @@
     <message>
         <source>too far below zero to hold</source>
         <translation>zu weit unter null für eine Zahl</translation>
+    </message>
+    <message>
+        <source>Paste refused: the text is longer than %1 characters</source>
+        <translation>Einfügen abgelehnt: der Text ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Paste refused: the clipboard could not be read</source>
+        <translation>Einfügen abgelehnt: die Zwischenablage konnte nicht gelesen werden</translation>
     </message>
 </context>
 </TS>

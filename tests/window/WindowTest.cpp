@@ -41,6 +41,8 @@
 #include "HelpDialog.h"
 #include "DepreciationSheet.h"
 #include "NumberField.h"
+#include "PastedColumn.h"
+#include "FormKit.h"
 #include "PercentSheet.h"
 #include "ProcessSetup.h"
 #include "InterestSheet.h"
@@ -236,6 +238,32 @@ private slots:
         QCOMPARE(display("number_display"), QStringLiteral("7"));
         QCOMPARE(display("fin_year_display"), QStringLiteral("0"));
         QCOMPARE(window->beeps(), 0L);
+    }
+
+    void sheetsReadTheClipboardWithTheBoundOfEveryPaste() {
+        QLocale::setDefault(QLocale::c());
+        window->showWorksheet("dated");
+        auto* dated = qobject_cast<DatedCashFlowsSheet*>(window->worksheet("dated"));
+        QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(kMaxPastedColumnLength) + 1, QLatin1Char('7')));
+        dated->findChild<QPushButton*>(QStringLiteral("pasteDatedRows"))->click();
+        QTRY_VERIFY(dated->statusText().startsWith(QStringLiteral("Paste refused, rows unchanged: the text is longer than")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("2024-01-01\t-100\n2025-01-01\t110\n"));
+        dated->findChild<QPushButton*>(QStringLiteral("pasteDatedRows"))->click();
+        QTRY_COMPARE(dated->rows().size(), std::size_t{2});
+        // A field: Ctrl+V inserts what fits its bound, and refuses the rest.
+        window->showWorksheet("depreciation");
+        auto* cost = window->worksheet("depreciation")->findChild<QLineEdit*>(QStringLiteral("cost"));
+        QApplication::setActiveWindow(window->worksheet("depreciation"));
+        cost->setFocus();
+        cost->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("2500"));
+        QTest::keyClick(cost, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(cost->text(), QStringLiteral("2500"));
+        QGuiApplication::clipboard()->setText(QString(kFieldPasteBound + 1, QLatin1Char('9')));
+        cost->selectAll();
+        QTest::keyClick(cost, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(cost->toolTip().startsWith(QStringLiteral("Paste refused: the text is longer than")));
+        QCOMPARE(cost->text(), QStringLiteral("2500"));
     }
 
     void keysTypedRightAfterAPasteActAfterIt() {
