@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,6 +31,12 @@ namespace cambist {
 namespace {
 
 bool commaLocale() { return QLocale().decimalPoint() == QLatin1String(","); }
+
+// How the locale writes a short date with slashes: month first (US) or day.
+SlashOrder slashOrder() {
+    return QLocale().dateFormat(QLocale::ShortFormat).trimmed().startsWith(QLatin1Char('M')) ? SlashOrder::MonthDayYear
+                                                                                            : SlashOrder::DayMonthYear;
+}
 
 QString refusalText(DatedRefusal why) {
     switch (why) {
@@ -157,7 +164,7 @@ void DatedCashFlowsSheet::follow(const CalController& /*controller*/) {}
 
 DatedRowsModel::Row DatedRowsModel::read(QString date, QString amount) {
     Row row{std::move(date), std::move(amount), std::nullopt, std::nullopt, DatedRefusal::None};
-    row.day = daysFromIso(row.date.trimmed().toStdString());
+    row.day = readSpreadsheetDate(row.date.trimmed().toStdString(), slashOrder());
     row.amountFault = DatedRefusal::NotAnAmount;
     row.value = readAmount(row.amount.trimmed().toStdString(), commaLocale(), &row.amountFault);
     if (row.value) row.amountFault = DatedRefusal::None;
@@ -406,7 +413,7 @@ void DatedCashFlowsSheet::pasteClipboard() {
 }
 
 bool DatedCashFlowsSheet::pasteText(const QString& text) {
-    const ReadDatedRows read = readDatedRows(text.toStdString(), commaLocale());
+    const ReadDatedRows read = readDatedRows(text.toStdString(), commaLocale(), slashOrder());
     if (!read.ok()) {
         QString message = refusalText(read.refusal);
         if (read.line > 0) message = tr("line %1: %2").arg(read.line).arg(message);
@@ -418,7 +425,20 @@ bool DatedCashFlowsSheet::pasteText(const QString& text) {
         return false;
     }
     model_->replace(read.rows);
-    emit statusChanged(tr("Rows pasted: %1").arg(read.rows.size()));
+    QString message = tr("Rows pasted: %1").arg(read.rows.size());
+    // A date such as 01/02/24 reads two ways: say which way it was read.
+    if (text.contains(QLatin1Char('/'))) {
+        message += QLatin1Char(' ') + (slashOrder() == SlashOrder::MonthDayYear
+                                           ? tr("Dates with slashes read as month/day/year.")
+                                           : tr("Dates with slashes read as day/month/year."));
+    }
+    if (QRegularExpression(QStringLiteral("(^|[\\t\\n])\\d{1,2}[./]\\d{1,2}[./]\\d{2}(\\t|$)"),
+                           QRegularExpression::MultilineOption).match(text).hasMatch()) {
+        message += QLatin1Char(' ') + tr("Two-digit years read as %1 to %2.").arg(2000 - 100 + kTwoDigitYearPivot).arg(2000 + kTwoDigitYearPivot - 1);
+    }
+    status_->setText(status_->text() + QLatin1Char(' ') + message);
+    status_->setAccessibleName(status_->text());
+    emit statusChanged(message);
     return true;
 }
 

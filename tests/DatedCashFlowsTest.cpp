@@ -76,6 +76,47 @@ TEST(DatedCashFlows, NoRateWithoutBothSignsAndEveryRootWhenThereAreSeveral) {
     EXPECT_NEAR(closeRates[1], 3.3, 1e-8);
 }
 
+TEST(DatedCashFlowsModel, DatesAndAmountsAsSpreadsheetsCopyThem) {
+    struct Case {
+        const char* text;
+        SlashOrder order;
+        const char* iso;  // empty: refused
+    };
+    const Case cases[] = {
+        {"2024-01-15", SlashOrder::MonthDayYear, "2024-01-15"},
+        {"2024-01-15 00:00:00", SlashOrder::MonthDayYear, "2024-01-15"},
+        {"15.01.2024", SlashOrder::MonthDayYear, "2024-01-15"},  // dotted is day first everywhere
+        {"15.01.24", SlashOrder::DayMonthYear, "2024-01-15"},
+        {"1.2.99", SlashOrder::DayMonthYear, "1999-02-01"},  // 30-99 are the 1900s
+        {"01/15/24", SlashOrder::MonthDayYear, "2024-01-15"},
+        {"01/02/24", SlashOrder::MonthDayYear, "2024-01-02"},
+        {"01/02/24", SlashOrder::DayMonthYear, "2024-02-01"},
+        {"15/01/2024", SlashOrder::MonthDayYear, ""},  // no 15th month
+        {"30.02.2024", SlashOrder::DayMonthYear, ""},
+        {"2024-01-15 12:30:00", SlashOrder::MonthDayYear, ""},  // a time that is no date's
+        {"15.01.202", SlashOrder::DayMonthYear, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto day = readSpreadsheetDate(c.text, c.order);
+        ASSERT_EQ(day.has_value(), *c.iso != '\0');
+        if (day) {
+            EXPECT_EQ(isoFromDays(*day), c.iso);
+        }
+    }
+    // LibreOffice under German copies 15.01.24<TAB>-25.000,00 €; a US
+    // spreadsheet 01/15/24<TAB>$1,234.50.
+    const ReadDatedRows german = readDatedRows("Datum\tBetrag\n15.01.24\t-25.000,00 \u20AC\n15.01.25\t30.000,00 \u20AC\n", true,
+                                               SlashOrder::DayMonthYear);
+    ASSERT_TRUE(german.ok());
+    EXPECT_EQ(isoFromDays(german.rows[0].day), "2024-01-15");
+    EXPECT_EQ(german.rows[0].amount, -25000);
+    const ReadDatedRows us = readDatedRows("01/15/24\t-$1,234.50\n01/15/25\t$1,300\n", false, SlashOrder::MonthDayYear);
+    ASSERT_TRUE(us.ok());
+    EXPECT_EQ(us.rows[0].amount, -1234.5);
+    EXPECT_EQ(us.rows[1].amount, 1300);
+}
+
 TEST(DatedCashFlowsModel, AnEmptyCellIsRefusedWithItsLine) {
     const ReadDatedRows empty = readDatedRows("2024-01-01\t-1000\n2024-06-01\t\n2025-01-01\t600\n", false);
     EXPECT_EQ(empty.refusal, DatedRefusal::NotAnAmount);

@@ -1052,6 +1052,18 @@
         <source>the program holding the clipboard did not answer within %1 s</source>
         <translation>das Programm mit der Zwischenablage hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
+    <message>
+        <source>Dates with slashes read as month/day/year.</source>
+        <translation>Daten mit Schrägstrichen als Monat/Tag/Jahr gelesen.</translation>
+    </message>
+    <message>
+        <source>Dates with slashes read as day/month/year.</source>
+        <translation>Daten mit Schrägstrichen als Tag/Monat/Jahr gelesen.</translation>
+    </message>
+    <message>
+        <source>Two-digit years read as %1 to %2.</source>
+        <translation>Zweistellige Jahre als %1 bis %2 gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>cambist::DatesSheet</name>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "Dates.h"
 #include "NumberText.h"
@@ -9,14 +11,95 @@
 
 namespace cambist {
 
+namespace {
+
+std::string withoutCurrency(std::string_view text) {
+    const auto trim = [](std::string_view& s) {
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+        // A no-break space, as spreadsheets put between an amount and its sign.
+        constexpr std::string_view kNoBreak = "\u00A0";
+        constexpr std::string_view kNarrowNoBreak = "\u202F";
+        for (const std::string_view space : {kNoBreak, kNarrowNoBreak}) {
+            while (s.starts_with(space)) s.remove_prefix(space.size());
+            while (s.ends_with(space)) s.remove_suffix(space.size());
+        }
+    };
+    trim(text);
+    for (const std::string_view sign : {std::string_view("$"), std::string_view("\u20AC"), std::string_view("\u00A3"),
+                                        std::string_view("\u00A5")}) {
+        if (text.ends_with(sign)) {
+            text.remove_suffix(sign.size());
+            break;
+        }
+        // "$1,234.50" and "-$5": the sign after a minus.
+        if (text.starts_with(sign)) {
+            text.remove_prefix(sign.size());
+            break;
+        }
+        if (text.starts_with("-") && text.substr(1).starts_with(sign)) return "-" + std::string(text.substr(1 + sign.size()));
+    }
+    trim(text);
+    return std::string(text);
+}
+
+std::optional<int> number(std::string_view digits) {
+    if (digits.empty() || digits.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> readSpreadsheetDate(std::string_view text, SlashOrder order) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    // A midnight time, as a spreadsheet's date-time copies it.
+    for (const std::string_view midnight : {std::string_view(" 00:00:00"), std::string_view("T00:00:00"),
+                                            std::string_view(" 00:00")}) {
+        if (text.ends_with(midnight)) {
+            text.remove_suffix(midnight.size());
+            break;
+        }
+    }
+    if (const auto iso = daysFromIso(text)) return iso;
+    const char separator = text.find('.') != std::string_view::npos ? '.' : '/';
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k <= text.size(); ++k) {
+        if (k == text.size() || text[k] == separator) {
+            parts.push_back(text.substr(start, k - start));
+            start = k + 1;
+        }
+    }
+    if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2 || (parts[2].size() != 2 && parts[2].size() != 4)) {
+        return std::nullopt;
+    }
+    const bool monthFirst = separator == '/' && order == SlashOrder::MonthDayYear;
+    const auto day = number(parts[monthFirst ? 1 : 0]);
+    const auto month = number(parts[monthFirst ? 0 : 1]);
+    auto year = number(parts[2]);
+    if (!day || !month || !year) return std::nullopt;
+    if (parts[2].size() == 2) *year += *year < kTwoDigitYearPivot ? 2000 : 1900;
+    char iso[11];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", *year, *month, *day);
+    return daysFromIso(iso);
+}
+
 std::optional<double> readAmount(std::string_view text, bool commaIsDecimalPoint, DatedRefusal* why) {
+    const std::string amount = withoutCurrency(text);
+    text = amount;
     TypedNumberFault fault = TypedNumberFault::None;
     const auto value = readLocaleNumber(text, commaIsDecimalPoint ? ',' : '.', &fault);
     if (!value && why) *why = fault == TypedNumberFault::PointAndComma ? DatedRefusal::PointAndComma : DatedRefusal::NotAnAmount;
     return value;
 }
 
-ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint) {
+ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint, SlashOrder order) {
     ReadDatedRows read;
     const auto refuse = [&read](DatedRefusal why, std::size_t line) {
         read = ReadDatedRows{{}, why, line};
@@ -29,11 +112,11 @@ ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint) {
         const std::vector<std::string_view> cells = tableCells(lines[k]);
         if (isBlankRow(cells)) continue;
         const std::string_view dateField = cells[0];
-        const auto day = daysFromIso(dateField);
+        const auto day = readSpreadsheetDate(dateField, order);
         // A first line of words and no date or amount is a header
         // ("Date<TAB>Amount").
-        if (first && isHeaderRow(cells, [commaIsDecimalPoint](std::string_view cell) {
-                return daysFromIso(cell).has_value() || readAmount(cell, commaIsDecimalPoint).has_value();
+        if (first && isHeaderRow(cells, [commaIsDecimalPoint, order](std::string_view cell) {
+                return readSpreadsheetDate(cell, order).has_value() || readAmount(cell, commaIsDecimalPoint).has_value();
             })) {
             first = false;
             continue;

@@ -29,12 +29,29 @@ struct ReadDatedRows {
     bool ok() const { return refusal == DatedRefusal::None; }
 };
 
-// "date<TAB>amount" a line, ISO dates, with or without a header line; an
+// The order of day, month and year in a locale's short dates with slashes:
+// 01/02/24 is the 2nd of January to a US spreadsheet, the 1st of February
+// to a British one.
+enum class SlashOrder : std::uint8_t { MonthDayYear, DayMonthYear };
+
+// Two-digit years as the spreadsheets read them: 00-29 are 2000-2029,
+// 30-99 are 1930-1999.
+inline constexpr int kTwoDigitYearPivot = 30;
+
+// A date as a spreadsheet copies it: ISO (2024-01-15, with or without a
+// time of 00:00:00), dotted day.month.year (15.01.2024, 15.01.24) or with
+// slashes in the order of the locale (01/15/24 under US English).
+std::optional<std::int32_t> readSpreadsheetDate(std::string_view text, SlashOrder order);
+
+// "date<TAB>amount" a line, dates as readSpreadsheetDate reads them, with
+// or without a header line; an
 // amount read as a spreadsheet in the locale reads it (readLocaleNumber:
 // the comma is the decimal sign when commaIsDecimalPoint, and "1,000" under
 // English a thousand); a mix that fits no reading is refused.
-ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint);
-// An amount as a field holds it, read as readDatedRows reads it.
+ReadDatedRows readDatedRows(std::string_view text, bool commaIsDecimalPoint,
+                            SlashOrder order = SlashOrder::MonthDayYear);
+// An amount as a field holds it, read as readDatedRows reads it: a
+// currency sign before or after it ($, €, £, ¥) is left aside.
 std::optional<double> readAmount(std::string_view text, bool commaIsDecimalPoint, DatedRefusal* why = nullptr);
 
 // The rows as lines of "date<TAB>amount", the amount with decimal as its
