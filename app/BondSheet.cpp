@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -48,24 +47,16 @@ BondSheet::BondSheet(QWidget* parent) : Worksheet(parent) {
     settlement_->setObjectName(QStringLiteral("settlement"));
     redemption_ = new DateField(tr("Redemption date"), QStringLiteral("1997-12-31"));
     redemption_->setObjectName(QStringLiteral("redemption"));
-    const auto number = [](const QString& name, const char* object, const QString& text) {
-        auto* field = new NumberField(name);
-        field->setObjectName(QLatin1String(object));
-        field->setText(text);
-        return field;
-    };
-    coupon_ = number(tr("Coupon, percent a year"), "coupon", QStringLiteral("7"));
-    redemptionValue_ = number(tr("Redemption value per 100"), "redemptionValue", QStringLiteral("100"));
-    yield_ = number(tr("Yield, percent a year"), "yield", QStringLiteral("8"));
-    price_ = number(tr("Clean price per 100"), "price", QString());
+    coupon_ = numberField(tr("Coupon, percent a year"), "coupon", QStringLiteral("7"));
+    redemptionValue_ = numberField(tr("Redemption value per 100"), "redemptionValue", QStringLiteral("100"));
+    yield_ = numberField(tr("Yield, percent a year"), "yield", QStringLiteral("8"));
+    price_ = numberField(tr("Clean price per 100"), "price", QString());
     basis_ = choice("basis", tr("Day count"), {QStringLiteral("ACT/ACT"), QStringLiteral("30/360")}, 1);
     frequency_ = choice("frequency", tr("Coupons a year"), {tr("1 a year"), tr("2 a year")}, 1);
     compute_ = choice("bondCompute", tr("Compute"), {tr("Price from yield"), tr("Yield from price")}, 0);
     result_ = resultLine("bondResult", tr("Bond"));
-    useComputed_ = new QPushButton(tr("Use"));
-    useComputed_->setObjectName(QStringLiteral("useBond"));
-    auto* copy = new QPushButton(tr("Copy coupons"));
-    copy->setObjectName(QStringLiteral("copyCoupons"));
+    useComputed_ = button(tr("Use"), "useBond");
+    QPushButton* copy = button(tr("Copy coupons"), "copyCoupons");
     coupons_ = new RowsModel({tr("Date"), tr("Amount"), tr("Discount factor"), tr("Present value")}, this);
 
     auto* layout = new QVBoxLayout(this);
@@ -82,11 +73,7 @@ BondSheet::BondSheet(QWidget* parent) : Worksheet(parent) {
         .add(4, 1, tr("&Price"), price_);
     layout->addLayout(grid);
     layout->addWidget(result_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(useComputed_);
-    buttons->addWidget(copy);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({useComputed_, copy}));
     layout->addWidget(rowsView(coupons_, "coupons", tr("Coupons to come")), 1);
 
     for (QLineEdit* edit : {static_cast<QLineEdit*>(settlement_), static_cast<QLineEdit*>(redemption_),

@@ -42,14 +42,11 @@ DatesSheet::DatesSheet(QWidget* parent) : Worksheet(parent) {
     first_->setObjectName(QStringLiteral("date1"));
     second_ = new DateField(tr("Date 2"), QStringLiteral("2005-10-14"));
     second_->setObjectName(QStringLiteral("date2"));
-    days_ = new NumberField(tr("Days"));
-    days_->setObjectName(QStringLiteral("days"));
-    days_->setText(QStringLiteral("120"));
+    days_ = numberField(tr("Days"), "days", QStringLiteral("120"));
     result_ = resultLine("datesResult", tr("Result"));
     conventions_ = resultLine("conventions", tr("Every convention"));
     conventions_->setTextFormat(Qt::PlainText);
-    useDays_ = new QPushButton(tr("Use the days"));
-    useDays_->setObjectName(QStringLiteral("useDays"));
+    useDays_ = button(tr("Use the days"), "useDays");
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -38,26 +37,18 @@ DepreciationSheet::DepreciationSheet(QWidget* parent) : Worksheet(parent) {
                      {tr("Straight line"), tr("Sum of the years' digits"), tr("Declining balance"),
                       tr("Declining balance, then straight line")},
                      2);
-    const auto number = [](const QString& name, const char* object, const QString& text) {
-        auto* field = new NumberField(name);
-        field->setObjectName(QLatin1String(object));
-        field->setText(text);
-        return field;
-    };
-    factor_ = number(tr("Declining balance factor, percent"), "factor", QStringLiteral("200"));
-    cost_ = number(tr("Cost"), "cost", QStringLiteral("10000"));
-    salvage_ = number(tr("Salvage value"), "salvage", QStringLiteral("500"));
-    life_ = number(tr("Life in years"), "life", QStringLiteral("5"));
-    month_ = number(tr("Starting month, 1 to 12.99"), "startMonth", QStringLiteral("1"));
+    factor_ = numberField(tr("Declining balance factor, percent"), "factor", QStringLiteral("200"));
+    cost_ = numberField(tr("Cost"), "cost", QStringLiteral("10000"));
+    salvage_ = numberField(tr("Salvage value"), "salvage", QStringLiteral("500"));
+    life_ = numberField(tr("Life in years"), "life", QStringLiteral("5"));
+    month_ = numberField(tr("Starting month, 1 to 12.99"), "startMonth", QStringLiteral("1"));
     year_ = new QSpinBox;
     year_->setObjectName(QStringLiteral("year"));
     year_->setAccessibleName(tr("Year"));
     year_->setRange(1, static_cast<int>(kMaxDepreciationLife) + 1);
     result_ = resultLine("depreciationResult", tr("Depreciation"));
-    useDepreciation_ = new QPushButton(tr("Use the depreciation"));
-    useDepreciation_->setObjectName(QStringLiteral("useDepreciation"));
-    auto* copy = new QPushButton(tr("Copy schedule"));
-    copy->setObjectName(QStringLiteral("copyDepreciation"));
+    useDepreciation_ = button(tr("Use the depreciation"), "useDepreciation");
+    QPushButton* copy = button(tr("Copy schedule"), "copyDepreciation");
     schedule_ = new RowsModel({tr("Year"), tr("Depreciation"), tr("Book value"), tr("Depreciable value")}, this);
 
     auto* layout = new QVBoxLayout(this);
@@ -72,11 +63,7 @@ DepreciationSheet::DepreciationSheet(QWidget* parent) : Worksheet(parent) {
         .add(3, 0, tr("&Year"), year_);
     layout->addLayout(grid);
     layout->addWidget(result_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(useDepreciation_);
-    buttons->addWidget(copy);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({useDepreciation_, copy}));
     layout->addWidget(rowsView(schedule_, "depreciationSchedule", tr("Depreciation schedule")), 1);
 
     for (NumberField* field : {factor_, cost_, salvage_, life_, month_}) {

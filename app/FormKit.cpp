@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -16,6 +18,7 @@
 
 #include "ClipboardReader.h"
 #include "Dates.h"
+#include "NumberField.h"
 #include "Translations.h"
 
 namespace cambist {
@@ -136,6 +139,26 @@ QComboBox* choice(const char* objectName, const QString& accessibleName, const Q
     box->addItems(items);
     box->setCurrentIndex(current);
     return box;
+}
+
+NumberField* numberField(const QString& accessibleName, const char* objectName, const QString& text) {
+    auto* field = new NumberField(accessibleName);
+    field->setObjectName(QLatin1String(objectName));
+    field->setText(text);
+    return field;
+}
+
+QPushButton* button(const QString& text, const char* objectName) {
+    auto* made = new QPushButton(text);
+    made->setObjectName(QLatin1String(objectName));
+    return made;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : buttons) row->addWidget(widget);
+    row->addStretch(1);
+    return row;
 }
 
 QString shortened(const QString& text) {

@@ -14,9 +14,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QComboBox;
+class QHBoxLayout;
+class QPushButton;
 class QGridLayout;
 class QTableView;
 
@@ -48,6 +51,14 @@ public:
 };
 
 QComboBox* choice(const char* objectName, const QString& accessibleName, const QStringList& items, int current);
+
+class NumberField;
+// A number field with its spoken name, its object name and a first text.
+NumberField* numberField(const QString& accessibleName, const char* objectName, const QString& text);
+// A button with its object name.
+QPushButton* button(const QString& text, const char* objectName);
+// Buttons side by side, pushed to the left.
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
 
 // A number too long for a sheet's column shortened as the main display
 // does it: its count of whole digits and both ends.
