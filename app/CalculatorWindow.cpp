@@ -113,6 +113,11 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     });
     connect(worksheets_, &WorksheetHost::statusChanged, this,
             [this](const QString& message) { announcer_->announce(message); });
+    // Where focus went when a sheet closes, and what is there.
+    connect(worksheets_, &WorksheetHost::sheetClosed, this, [this](const QString& title) {
+        announcer_->announce(tr("%1 closed. Display %2")
+                                 .arg(title, withLocaleDecimals(displays_[displayIndex(Display::Main)]->text())));
+    });
     buildMenus();
     showMode();
     // Small enough for a 1920 x 1080 screen at 200 % (960 x 540, less the

@@ -63,6 +63,11 @@ void WorksheetHost::open(const WorksheetKind& kind) {
 }
 
 bool WorksheetHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        for (const auto& [kind, sheet] : sheets_) {
+            if (sheet == watched) emit sheetClosed(kind->translatedTitle());
+        }
+    }
     // A button leaves Return to its window outside a dialog: here it
     // arrives at the sheet, and presses the button that has the focus.
     if (event->type() == QEvent::KeyPress) {

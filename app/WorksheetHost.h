@@ -38,6 +38,8 @@ signals:
     void useValue(const QString& text);
     // A sheet's status, for a screen reader.
     void statusChanged(const QString& message);
+    // A sheet's window closed: focus goes back to the calculator.
+    void sheetClosed(const QString& title);
 
 private:
     QWidget* window_;

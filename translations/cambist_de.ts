@@ -715,6 +715,10 @@
         <source>I/Y, nominal annual interest rate</source>
         <translation>I/Y, nomineller Jahreszins</translation>
     </message>
+    <message>
+        <source>%1 closed. Display %2</source>
+        <translation>%1 geschlossen. Anzeige %2</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowMeasuresSheet</name>
