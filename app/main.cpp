@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <xcb/xcb.h>
 
 #include "CalculatorStyle.h"
 #include "CalculatorWindow.h"
@@ -28,7 +31,7 @@ constexpr const char* kUsage =
 // that needs none. Qt itself would abort with a message about reinstalling.
 bool hasDisplay(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) return true;
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "-display") == 0) return true;
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0 && std::strncmp(platform, "wayland", 7) != 0) {
@@ -37,6 +40,29 @@ bool hasDisplay(int argc, char** argv) {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Whether the X display the window would open on answers: named but
+// unreachable, Qt would abort with six lines and a core. Other platforms,
+// and a -platform option, are left to Qt.
+bool xDisplayAnswers(int argc, char** argv, std::string& asked) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0) return true;
+    const char* name = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) return true;
+        if (std::strcmp(argv[i], "-display") == 0 && i + 1 < argc) name = argv[i + 1];
+    }
+    if (!name) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (!(x11 && *x11) || (wayland && *wayland)) return true;
+    }
+    asked = name ? name : std::getenv("DISPLAY");
+    xcb_connection_t* connection = xcb_connect(name, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
 }
 
 }  // namespace
@@ -55,6 +81,10 @@ int main(int argc, char** argv) {
     }
     if (!hasDisplay(argc, argv)) {
         std::fputs("cambist: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+        return 1;
+    }
+    if (std::string asked; !xDisplayAnswers(argc, argv, asked)) {
+        std::fprintf(stderr, "cambist: the X display %s does not answer\n", asked.c_str());
         return 1;
     }
     cambist::prepareProcess();
