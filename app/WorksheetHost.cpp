@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 #include <QMenu>
 #include <QWidget>
 
@@ -36,6 +39,23 @@ void WorksheetHost::addMenuEntries(QMenu* menu) {
     find->setShortcutContext(Qt::ApplicationShortcut);
 }
 
+void WorksheetHost::placeBesideTheCalculator(QWidget* sheet) const {
+    // Right of the calculator where there is room, else left of it, and
+    // always inside the screen it is on, title bar and all.
+    const QScreen* screen = window_->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect calculator = window_->frameGeometry();
+    const int frame = std::max(0, window_->frameGeometry().height() - window_->geometry().height());
+    QSize size = sheet->size().boundedTo(QSize(room.width(), std::max(1, room.height() - frame)));
+    sheet->resize(size);
+    int x = calculator.right() + 1;
+    if (x + size.width() > room.right()) x = calculator.left() - size.width();
+    x = std::clamp(x, room.left(), std::max(room.left(), room.right() - size.width()));
+    const int y = std::clamp(calculator.top(), room.top(), std::max(room.top(), room.bottom() - size.height() - frame));
+    sheet->move(x, y);
+}
+
 void WorksheetHost::open(const WorksheetKind& kind) {
     Worksheet*& sheet = sheets_[&kind];
     if (!sheet) {
@@ -46,6 +66,7 @@ void WorksheetHost::open(const WorksheetKind& kind) {
         sheet->setWindowFlag(Qt::Window);
         sheet->setWindowIcon(window_->windowIcon());
         sheet->resize(kind.size);
+        placeBesideTheCalculator(sheet);
         // Escape and Ctrl+W close a sheet, as they close a dialog.
         auto* close = new QAction(sheet);
         close->setShortcuts(QList<QKeySequence>{QKeySequence(Qt::Key_Escape)} + closeKeys());

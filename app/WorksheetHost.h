@@ -42,6 +42,7 @@ signals:
     void sheetClosed(const QString& title);
 
 private:
+    void placeBesideTheCalculator(QWidget* sheet) const;
     QWidget* window_;
     const CalController& controller_;
     std::map<const WorksheetKind*, Worksheet*> sheets_;

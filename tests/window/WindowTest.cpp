@@ -1241,6 +1241,16 @@ private slots:
         QVERIFY(!help->isVisible());
     }
 
+    void sheetsOpenInsideTheScreenBesideTheCalculator() {
+        const QRect room = window->screen()->availableGeometry();
+        for (const WorksheetKind& kind : worksheetKinds()) {
+            window->showWorksheet(kind.id);
+            QWidget* sheet = window->worksheet(kind.id);
+            QVERIFY2(room.contains(sheet->geometry()), kind.id);
+            sheet->close();
+        }
+    }
+
     void useTypesEveryDigitAndCopyTakesThem() {
         QLocale::setDefault(QLocale::c());
         window->showWorksheet("depreciation");
