@@ -6,7 +6,6 @@
 
 #include <QAbstractTableModel>
 #include <QDoubleSpinBox>
-#include <QFutureWatcher>
 #include <QTableView>
 #include <QWidget>
 

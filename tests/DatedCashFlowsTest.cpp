@@ -135,15 +135,16 @@ TEST(DatedCashFlowsModel, NoValueWhereNoneExists) {
     const auto list = dated({{"2024-01-01", -1000}, {"2025-01-01", 1100}});
     for (const double rate : {-100.0, -150.0, -1e300, std::nan("")}) {
         SCOPED_TRACE(rate);
-        EXPECT_FALSE(computeDated(list, rate).xnpv.has_value());
+        EXPECT_FALSE(computeDatedValues(list, rate).xnpv.has_value());
     }
-    EXPECT_NEAR(*computeDated(list, -99.9).xnpv, -1000 + 1100 / std::pow(0.001, 366.0 / 365), 1e-6 * 1e6);
+    EXPECT_NEAR(*computeDatedValues(list, -99.9).xnpv, -1000 + 1100 / std::pow(0.001, 366.0 / 365), 1.0);
     // Every row on one date: XNPV is the sum at every rate, so no rate is a root.
-    const DatedResult oneDate = computeDated(dated({{"2024-01-01", -1000}, {"2024-01-01", 1100}}), 10);
+    const auto sameDay = dated({{"2024-01-01", -1000}, {"2024-01-01", 1100}});
+    const DatedRates oneDate = computeDatedRates(sameDay);
     EXPECT_TRUE(oneDate.oneDate);
     EXPECT_FALSE(oneDate.xirr.has_value());
     EXPECT_TRUE(oneDate.rates.empty());
-    EXPECT_EQ(*oneDate.xnpv, 100);
+    EXPECT_EQ(*computeDatedValues(sameDay, 10).xnpv, 100);
 }
 
 // From tools/xnpv-reference.py, run once: random lists, XNPV at a rate and

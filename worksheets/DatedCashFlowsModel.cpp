@@ -174,18 +174,5 @@ DatedValues computeDatedValues(const std::vector<DatedFlow>& rows, double rate) 
     return result;
 }
 
-DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate) {
-    const DatedRates rates = computeDatedRates(rows);
-    const DatedValues values = computeDatedValues(rows, rate);
-    DatedResult result;
-    result.xnpv = values.xnpv;
-    result.xirr = rates.xirr;
-    result.rates = rates.rates;
-    result.sampleRates = values.sampleRates;
-    result.sampleValues = values.sampleValues;
-    result.bothSigns = rates.bothSigns;
-    result.oneDate = rates.oneDate;
-    return result;
-}
 
 }  // namespace cambist

@@ -59,16 +59,6 @@ std::optional<double> readAmount(std::string_view text, bool commaIsDecimalPoint
 std::string datedRowsText(const std::vector<DatedFlow>& rows, std::string_view dateHeader,
                           std::string_view amountHeader, char decimal);
 
-struct DatedResult {
-    std::optional<double> xnpv;   // none at a rate at or below -100 %, where no discount factor exists
-    std::optional<double> xirr;   // the spreadsheets' answer: nearest 10 %
-    std::vector<double> rates;    // every rate where XNPV is zero
-    std::vector<double> sampleRates;
-    std::vector<double> sampleValues;
-    bool bothSigns = false;
-    bool oneDate = false;         // every row on one date: no rate changes XNPV
-};
-
 // A rate XNPV can discount at: above -100 % a year and finite.
 bool discountableRate(double ratePercent);
 
@@ -89,7 +79,5 @@ struct DatedValues {
 };
 DatedValues computeDatedValues(const std::vector<DatedFlow>& rows, double rate);
 
-// Both, for one list and rate.
-DatedResult computeDated(const std::vector<DatedFlow>& rows, double rate);
 
 }  // namespace cambist
