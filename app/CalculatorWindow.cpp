@@ -25,6 +25,7 @@
 
 #include "Announcer.h"
 #include "CalController.h"
+#include "LineEditAccessible.h"
 #include "ClipboardReader.h"
 #include "HelpDialog.h"
 #include "KeyCatalogue.h"
@@ -65,6 +66,7 @@ QLabel* registerLabel(const QString& text, QWidget* buddy) {
 
 CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Cambist"));
+    installLineEditAccessible();
     // The desktop's own icon; two small sizes, since a large one costs start-up
     // time and memory to decode for a title bar. Read as PNG by name: left to
     // guess, Qt would load every image plugin (GIF, ICO, JPEG and its

@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -25,20 +27,104 @@ namespace cambist {
 
 namespace {
 
-// After the focus event, or the click that brought it would place the
-// cursor and undo the selection.
+constexpr const char* kTypeOver = "cambistTypeOver";
+
+bool isTypeOver(const QLineEdit* edit) { return edit->property(kTypeOver).toBool(); }
+
+// A field reached by the keyboard holds its value highlighted, and the
+// first character typed or pasted replaces it, as in a spreadsheet's cell;
+// moving the cursor or deleting first edits the value instead. Nothing is
+// selected for it: a screen reader would read the selection again as it
+// comes and goes ("selected", "unselected") on every Tab. A click selects
+// the value, after the click has placed the cursor.
 class SelectOnFocus final : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            auto* edit = static_cast<QLineEdit*>(watched);
-            QTimer::singleShot(0, edit, [edit] {
+    explicit SelectOnFocus(QLineEdit* edit) : QObject(edit), edit_(edit) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn: return focusIn(static_cast<QFocusEvent*>(event));
+            case QEvent::FocusOut: setTypeOver(false); return false;
+            case QEvent::MouseButtonPress: setTypeOver(false); return false;
+            case QEvent::KeyPress: return keyPressed(static_cast<QKeyEvent*>(event));
+            case QEvent::InputMethod:
+                if (isTypeOver(edit_)) clearForTyping();
+                return false;
+            default: return false;
+        }
+    }
+
+private:
+    bool focusIn(QFocusEvent* event) {
+        if (forwarding_) return false;
+        if (event->reason() == Qt::MouseFocusReason) {
+            QTimer::singleShot(0, edit_, [edit = edit_] {
                 if (edit->hasFocus()) edit->selectAll();
             });
+            return false;
         }
-        return false;
+        // Qt's line edit selects everything when reached by Tab; the event
+        // it is given instead leaves the cursor at the end of the value.
+        edit_->setCursorPosition(static_cast<int>(edit_->text().size()));
+        QFocusEvent quiet(QEvent::FocusIn, Qt::OtherFocusReason);
+        forwarding_ = true;
+        QCoreApplication::sendEvent(edit_, &quiet);
+        forwarding_ = false;
+        setTypeOver(!edit_->isReadOnly() && !edit_->text().isEmpty() && !edit_->hasSelectedText());
+        return true;
     }
+
+    bool keyPressed(QKeyEvent* key) {
+        if (!isTypeOver(edit_)) return false;
+        if (key->matches(QKeySequence::Copy)) {
+            edit_->selectAll();
+            setTypeOver(false);
+            return false;
+        }
+        const QString text = key->text();
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && !text.isEmpty() && text.at(0).isPrint()) {
+            clearForTyping();
+            return false;
+        }
+        switch (key->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape: return false;
+            default: setTypeOver(false); return false;
+        }
+    }
+
+    void clearForTyping() {
+        setTypeOver(false);
+        const QSignalBlocker quiet(edit_);
+        edit_->clear();
+    }
+
+    void setTypeOver(bool on) {
+        if (isTypeOver(edit_) == on) return;
+        edit_->setProperty(kTypeOver, on);
+        if (on) {
+            QPalette highlighted = edit_->palette();
+            highlighted.setColor(QPalette::Base, highlighted.color(QPalette::Highlight));
+            highlighted.setColor(QPalette::Text, highlighted.color(QPalette::HighlightedText));
+            saved_ = edit_->palette();
+            edit_->setPalette(highlighted);
+        } else {
+            edit_->setPalette(saved_);
+        }
+    }
+
+    QLineEdit* edit_;
+    QPalette saved_;
+    bool forwarding_ = false;
 };
 
 // Ctrl+V and the context menu's Paste of a field, read with a bound.
@@ -74,7 +160,11 @@ public:
         if (edit_->isReadOnly()) return;
         reader_->read(kFieldPasteBound, [this](const ClipboardText& read) {
             switch (read.outcome) {
-                case ClipboardText::Outcome::Text: edit_->insert(read.text.simplified()); return;
+                case ClipboardText::Outcome::Text:
+                    // Pasted over a value that typing would replace, it replaces it.
+                    if (isTypeOver(edit_) && edit_->hasFocus()) edit_->selectAll();
+                    edit_->insert(read.text.simplified());
+                    return;
                 case ClipboardText::Outcome::NoText: return;
                 case ClipboardText::Outcome::TooLong:
                 case ClipboardText::Outcome::Unreadable:

@@ -1169,10 +1169,28 @@ private slots:
             }
         }
         QVERIFY2(effective->text().startsWith(QStringLiteral("8.2999")), qPrintable(effective->text()));
-        // Focus selects a field's text, so what is typed replaces it.
-        nominal->setFocus();
+        // Reached by the keyboard, a field's value is replaced by what is
+        // typed, with nothing selected for a screen reader to read again;
+        // moving the cursor first edits the value instead.
+        nominal->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        QTRY_COMPARE(nominal->selectedText(), nominal->text());
+        QVERIFY(!nominal->hasSelectedText());
+        QTest::keyClicks(nominal, QStringLiteral("9"));
+        QCOMPARE(nominal->text(), QStringLiteral("9"));
+        effective->setFocus(Qt::TabFocusReason);
+        nominal->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(nominal, Qt::Key_Left);
+        QTest::keyClicks(nominal, QStringLiteral("5"));
+        QCOMPARE(nominal->text(), QStringLiteral("59"));
+        // The field's text interface reads one whole line wherever it is
+        // asked, the end included (Qt's own hangs there).
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(nominal);
+        QVERIFY(access && access->textInterface());
+        int start = -1;
+        int end = -1;
+        QCOMPARE(access->textInterface()->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("59"));
+        QCOMPARE(access->textInterface()->textAtOffset(2, QAccessible::LineBoundary, &start, &end), QStringLiteral("59"));
+        QCOMPARE(end, 2);
     }
 
     // Every sheet of the registry has a model with a table of tests.
