@@ -37,9 +37,9 @@ bool isTypeOver(const QLineEdit* edit) { return edit->property(kTypeOver).toBool
 // selected for it: a screen reader would read the selection again as it
 // comes and goes ("selected", "unselected") on every Tab. A click selects
 // the value, after the click has placed the cursor.
-class SelectOnFocus final : public QObject {
+class TypeOverOnFocus final : public QObject {
 public:
-    explicit SelectOnFocus(QLineEdit* edit) : QObject(edit), edit_(edit) {}
+    explicit TypeOverOnFocus(QLineEdit* edit) : QObject(edit), edit_(edit) {}
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         switch (event->type()) {
@@ -64,13 +64,19 @@ private:
             return false;
         }
         // Qt's line edit selects everything when reached by Tab; the event
-        // it is given instead leaves the cursor at the end of the value.
-        edit_->setCursorPosition(static_cast<int>(edit_->text().size()));
-        QFocusEvent quiet(QEvent::FocusIn, Qt::OtherFocusReason);
-        forwarding_ = true;
-        QCoreApplication::sendEvent(edit_, &quiet);
-        forwarding_ = false;
-        setTypeOver(!edit_->isReadOnly() && !edit_->text().isEmpty() && !edit_->hasSelectedText());
+        // it is given instead leaves the cursor at the end of the value. It
+        // comes once the focus has been announced: Orca 43 takes a field
+        // whose cursor moves first as focused already, and says nothing.
+        QMetaObject::invokeMethod(edit_, [this] {
+            if (!edit_->hasFocus()) return;
+            const QSignalBlocker quiet(edit_);
+            edit_->setCursorPosition(static_cast<int>(edit_->text().size()));
+            QFocusEvent focused(QEvent::FocusIn, Qt::OtherFocusReason);
+            forwarding_ = true;
+            QCoreApplication::sendEvent(edit_, &focused);
+            forwarding_ = false;
+            setTypeOver(!edit_->isReadOnly() && !edit_->text().isEmpty() && !edit_->hasSelectedText());
+        }, Qt::QueuedConnection);
         return true;
     }
 
@@ -199,13 +205,13 @@ QList<QKeySequence> closeKeys() {
     return keys;
 }
 
-void selectTextOnFocus(QLineEdit* edit) { edit->installEventFilter(new SelectOnFocus(edit)); }
+void typeOverOnFocus(QLineEdit* edit) { edit->installEventFilter(new TypeOverOnFocus(edit)); }
 
 DateField::DateField(const QString& accessibleName, const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     setAccessibleName(accessibleName);
     setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
     setMaxLength(10);
-    selectTextOnFocus(this);
+    typeOverOnFocus(this);
     pasteWithBound(this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         QPalette palette = this->palette();

@@ -29,9 +29,9 @@ namespace cambist {
 // the platform names another.
 QList<QKeySequence> closeKeys();
 
-// Selects a line edit's whole text when focus arrives, by Tab, by a click
-// or when its window opens.
-void selectTextOnFocus(QLineEdit* edit);
+// Focus by the keyboard leaves the line edit's value highlighted, to be
+// replaced by the first character typed or pasted; a click selects it.
+void typeOverOnFocus(QLineEdit* edit);
 
 // Pastes into a line edit through the bounded, deadline-limited clipboard
 // read (ClipboardReader), from Ctrl+V and the context menu alike, instead of

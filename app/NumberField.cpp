@@ -49,7 +49,7 @@ NumberField::NumberField(const QString& accessibleName, QWidget* parent) : QLine
     setAccessibleName(accessibleName);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
-    selectTextOnFocus(this);
+    typeOverOnFocus(this);
     pasteWithBound(this);
 }
 

@@ -313,6 +313,8 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     lumpSums_->setAccessibleName(tr("Lump sums, as period: amount; period: amount"));
     lumpSums_->setPlaceholderText(tr("24: 10000; 36: 5000"));
     lumpSums_->setToolTip(tr("One-off extra payments: the period, a colon and the amount, separated by semicolons"));
+    typeOverOnFocus(lumpSums_);
+    pasteWithBound(lumpSums_);
     const auto buddy = [](const QString& text, QWidget* field) {
         auto* label = new QLabel(text);
         label->setBuddy(field);

@@ -126,27 +126,36 @@ std::vector<Phrase> spokenChanges(const KeyEvent& e) {
         } else if (e.after.cashFlows && e.id() == Action::CalcIY && display == Display::IY &&
                    e.after.state != STATE_ERROR) {
             parts.push_back(said(CAMBIST_TR("cambist::Speech", "IRR %1"), {text}));
+        } else if (display == Display::Year && e.rowsAdded != 0) {
+            // After CF+ or CF− the year display holds the next row's year.
+            parts.push_back(said(CAMBIST_TR("cambist::Speech", "next year %1"), {text}));
         } else {
             parts.push_back(displayPhrase(display, text));
         }
         mainSaid = mainSaid || text == main;
     }
-    if (mainChanged && !mainSaid) {
-        parts.insert(parts.begin(), e.after.state == STATE_ERROR
-                                        ? said(CAMBIST_TR("cambist::Speech", "- E -, error. Escape clears it."))
-                                        : displayPhrase(Display::Main, main));
-    }
+    // What happened to the list comes first, then the displays it changed.
+    std::vector<Phrase> rowPhrases;
     const std::string rows = std::to_string(e.after.rows);
     const Phrase rowsInAll = e.after.rows == 1 ? said(CAMBIST_TR("cambist::Speech", "1 row"))
                                                : said(CAMBIST_TR("cambist::Speech", "%1 rows"), {rows});
     if (e.rowsAdded > 0) {
-        parts.push_back(e.rowsAdded == 1
-                            ? said(CAMBIST_TR("cambist::Speech", "1 cash flow added"))
-                            : said(CAMBIST_TR("cambist::Speech", "%1 cash flows added"), {std::to_string(e.rowsAdded)}));
-        parts.push_back(rowsInAll);
+        const std::string first = std::to_string(e.before.year);
+        rowPhrases.push_back(e.rowsAdded == 1
+                                ? said(CAMBIST_TR("cambist::Speech", "1 cash flow added at year %1"), {first})
+                                : said(CAMBIST_TR("cambist::Speech", "%1 cash flows added, years %2 to %3"),
+                                       {std::to_string(e.rowsAdded), first,
+                                        std::to_string(e.after.newestYear.value_or(e.before.year))}));
+        rowPhrases.push_back(rowsInAll);
     } else if (e.rowsAdded < 0) {
-        parts.push_back(said(CAMBIST_TR("cambist::Speech", "Newest cash flow removed")));
-        parts.push_back(rowsInAll);
+        rowPhrases.push_back(said(CAMBIST_TR("cambist::Speech", "Newest cash flow removed")));
+        rowPhrases.push_back(rowsInAll);
+    }
+    parts.insert(parts.begin(), rowPhrases.begin(), rowPhrases.end());
+    if (mainChanged && !mainSaid) {
+        parts.insert(parts.begin(), e.after.state == STATE_ERROR
+                                        ? said(CAMBIST_TR("cambist::Speech", "- E -, error. Escape clears it."))
+                                        : displayPhrase(Display::Main, main));
     }
     return parts;
 }

@@ -80,7 +80,7 @@ TEST(KeyEvent, EveryActionHasItsTapeLineAndItsSpeech) {
          "- E -, error. Escape clears it., no interest rate between 0 and 100 % balances the registers"},
         {"clearFinancePressed", "5 setPV", "clearFinance", "CLR TVM", "TVM registers, year and cash flows cleared"},
         {"addCashFlow", "toggleSimpleComplex 3 setN", "300 addCashFlow", "CF+ 300 × 3, years 0–2",
-         "N 1, Year 3, 3 cash flows added, 3 rows"},
+         "3 cash flows added, years 0 to 2, 3 rows, N 1, next year 3"},
         {"delCashFlow", "toggleSimpleComplex 1 addCashFlow 2 addCashFlow", "delCashFlow", "CF−, 1 row left",
          "Newest cash flow removed, 1 row"},
         {"setY", "toggleSimpleComplex 2024", "setY", "Year = 2024", "N 1, Year 2024"},
@@ -118,7 +118,7 @@ TEST(KeyEvent, TheTraitsDecideTapeAndSpeech) {
     const Case cases[] = {
         // CF+ finishes the expression; a division by zero there is its error.
         {"CF+ evaluates", "toggleSimpleComplex 2 + 5 / 0", "addCashFlow", "2 + 5 ÷ 0 → Error",
-         "- E -, error. Escape clears it., N 1, Year 1, 1 cash flow added, 1 row"},
+         "- E -, error. Escape clears it., 1 cash flow added at year 0, 1 row, N 1, next year 1"},
         // The mode key works under "- E -" and says so on the tape.
         {"the mode key works in error", "5 / 0 =", "toggleSimpleComplex", "Mode: Cash flows", "Cash flows mode"},
         {"CLR TVM works in error", "5 setPV 5 / 0 =", "clearFinance", "CLR TVM",

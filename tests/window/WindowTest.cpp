@@ -581,8 +581,8 @@ private slots:
         QTest::newRow("mode") << "toggleSimpleComplex" << "Cash flows mode";
         QTest::newRow("clear TVM") << "5 setPV clearFinance" << "TVM registers, year and cash flows cleared";
         QTest::newRow("cash flows") << "toggleSimpleComplex 3 setN 300 addCashFlow"
-                                    << "N 1, Year 3, 3 cash flows added, 3 rows";
-        QTest::newRow("one cash flow") << "toggleSimpleComplex 300 addCashFlow" << "N 1, Year 1, 1 cash flow added, 1 row";
+                                    << "3 cash flows added, years 0 to 2, 3 rows, N 1, next year 3";
+        QTest::newRow("one cash flow") << "toggleSimpleComplex 300 addCashFlow" << "1 cash flow added at year 0, 1 row, N 1, next year 1";
         QTest::newRow("failed IRR") << "toggleSimpleComplex 100 addCashFlow calcIY"
                                     << "- E -, error. Escape clears it., no rate between 0 and 100 % makes the NPV zero";
         QTest::newRow("NPV") << "toggleSimpleComplex 100 negate addCashFlow 110 addCashFlow 5 setIY calcPV"
@@ -1172,13 +1172,17 @@ private slots:
         // Reached by the keyboard, a field's value is replaced by what is
         // typed, with nothing selected for a screen reader to read again;
         // moving the cursor first edits the value instead.
+        interest->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(interest->window()));
+        effective->setFocus(Qt::TabFocusReason);
         nominal->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        QTRY_VERIFY(nominal->property("cambistTypeOver").toBool());
         QVERIFY(!nominal->hasSelectedText());
         QTest::keyClicks(nominal, QStringLiteral("9"));
         QCOMPARE(nominal->text(), QStringLiteral("9"));
         effective->setFocus(Qt::TabFocusReason);
         nominal->setFocus(Qt::BacktabFocusReason);
+        QTRY_VERIFY(nominal->property("cambistTypeOver").toBool());
         QTest::keyClick(nominal, Qt::Key_Left);
         QTest::keyClicks(nominal, QStringLiteral("5"));
         QCOMPARE(nominal->text(), QStringLiteral("59"));
