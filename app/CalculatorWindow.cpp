@@ -25,6 +25,7 @@
 
 #include "Announcer.h"
 #include "CalController.h"
+#include "KeyColours.h"
 #include "LineEditAccessible.h"
 #include "ClipboardReader.h"
 #include "HelpDialog.h"
@@ -313,19 +314,6 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     }
     pad->addWidget(k("powerPressed"), 6, 0);
     pad->addWidget(k("equalPressed"), 6, 1, 1, 3);
-    // Digits stand out from the operators, equals from everything.
-    for (const char* name : {"digit0", "digit1", "digit2", "digit3", "digit4", "digit5", "digit6",
-                             "digit7", "digit8", "digit9", "thousandPressed", "dotPressed"}) {
-        KeyButton* digit = k(name);
-        QPalette palette = digit->palette();
-        palette.setColor(QPalette::Button, palette.color(QPalette::Base));
-        digit->setPalette(palette);
-    }
-    KeyButton* equals = k("equalPressed");
-    QPalette accent = equals->palette();
-    accent.setColor(QPalette::Button, accent.color(QPalette::Highlight));
-    accent.setColor(QPalette::ButtonText, accent.color(QPalette::HighlightedText));
-    equals->setPalette(accent);
     left->addLayout(pad, 1);
     body->addLayout(left, 3);
 
@@ -514,6 +502,7 @@ void CalculatorWindow::showMode() {
         const QSignalBlocker blocker(timing);
         timing->setChecked(settings.inAdvance());
     }
+    colourKeys();
     keyFor(Action::ToggleBGN).shortcut->setChecked(settings.inAdvance());
     const QString tag = QString::fromStdString(settingsTag(settings));
     settingsLabel_->setText(tag.split(QStringLiteral(", ")).join(QLatin1Char('\n')));
@@ -559,7 +548,26 @@ const CalculatorWindow::Key* CalculatorWindow::keyTypedBy(const QKeyEvent& event
     return nullptr;
 }
 
+// Digits stand out from the operators, equals and a mode key that is on
+// from everything; every face keeps its text readable, in any palette.
+void CalculatorWindow::colourKeys() {
+    static const QStringList digits = {QStringLiteral("digit0"), QStringLiteral("digit1"), QStringLiteral("digit2"),
+                                       QStringLiteral("digit3"), QStringLiteral("digit4"), QStringLiteral("digit5"),
+                                       QStringLiteral("digit6"), QStringLiteral("digit7"), QStringLiteral("digit8"),
+                                       QStringLiteral("digit9"), QStringLiteral("thousandPressed"), QStringLiteral("dotPressed")};
+    const QPalette application = QApplication::palette();
+    for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) {
+        KeyButton* button = it->button;
+        KeyFace face = KeyFace::Operator;
+        if (digits.contains(it.key())) face = KeyFace::Digit;
+        if (it.key() == QLatin1String("equalPressed") || (button->isCheckable() && button->isChecked())) face = KeyFace::Accent;
+        button->setPalette(keyPalette(application, face));
+    }
+    yearsKey_->setPalette(keyPalette(application, KeyFace::Operator));
+}
+
 bool CalculatorWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) colourKeys();
     // Qt would match the keypad's Delete (the decimal key with NumLock off)
     // to the Delete shortcut; a typed key of our own is claimed first, so it
     // arrives as a key press.

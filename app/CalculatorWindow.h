@@ -93,6 +93,7 @@ private:
     // The key whose typed character, keypad key or dead key this is.
     const Key* keyTypedBy(const QKeyEvent& event) const;
     void showMode();
+    void colourKeys();
     // Types "× P/Y", so that years typed before it become periods.
     void typeTimesPaymentsPerYear();
     const Key* keyNamed(const char* objectName) const;

@@ -1,4 +1,4 @@
-// cambist-screenshot FILE.png [--tape] [--clipboard TEXT] [--sheet ID] [--set NAME=VALUE ...] [KEY ...]:
+// cambist-screenshot FILE.png [--dark] [--tape] [--clipboard TEXT] [--sheet ID] [--set NAME=VALUE ...] [KEY ...]:
 // renders the real window into a PNG after clicking the keys (written as
 // cambist-keys takes them). --tape opens the tape pane first; --sheet
 // renders the worksheet of the registry called ID (tvm, amortization, npv,
@@ -22,6 +22,8 @@
 #include "KeyCatalogue.h"
 #include "WorksheetRegistry.h"
 #include "Worksheets.h"
+#include <QPalette>
+
 #include "ProcessSetup.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +42,22 @@ int main(int argc, char** argv) {
         const std::string arg = argv[first];
         if (arg == "--tape") {
             window.showTape(true);
+        } else if (arg == "--dark") {
+            // A dark desktop palette, as a dark theme gives the application.
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(53, 53, 53));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            dark.setColor(QPalette::Base, QColor(35, 35, 35));
+            dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+            dark.setColor(QPalette::Text, Qt::white);
+            dark.setColor(QPalette::Button, QColor(53, 53, 53));
+            dark.setColor(QPalette::ButtonText, Qt::white);
+            dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+            dark.setColor(QPalette::HighlightedText, Qt::white);
+            dark.setColor(QPalette::PlaceholderText, QColor(170, 170, 170));
+            dark.setColor(QPalette::ToolTipBase, QColor(35, 35, 35));
+            dark.setColor(QPalette::ToolTipText, Qt::white);
+            QApplication::setPalette(dark);
         } else if (arg == "--sheet" && first + 1 < argc) {
             sheet = argv[++first];
         } else if (arg == "--clipboard" && first + 1 < argc) {

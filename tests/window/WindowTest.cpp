@@ -50,6 +50,7 @@
 #include "WorksheetRegistry.h"
 #include "Worksheets.h"
 #include "KeyBindings.h"
+#include "KeyColours.h"
 #include "KeyCatalogue.h"
 #include "RecordingWindow.h"
 
@@ -684,6 +685,43 @@ private slots:
         }
     }
 
+    // Every key's text reads at 4.5 : 1 on its face, in the light palette
+    // and in a dark one, and a mode key that is on looks on.
+    void everyKeyIsReadableInLightAndDarkPalettes() {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        const QPalette light = QApplication::palette();
+        for (const auto& [name, palette] : {std::pair{"light", light}, std::pair{"dark", dark}}) {
+            QApplication::setPalette(palette);
+            QApplication::processEvents();
+            for (const bool bgnOn : {false, true}) {
+                if (button("toggleBGN")->isChecked() != bgnOn) click(QStringLiteral("toggleBGN"));
+                for (const KeySpec& spec : keySpecs()) {
+                    const QPalette face = button(spec.objectName)->palette();
+                    const double ratio = contrastRatio(shadedFace(face.color(QPalette::Active, QPalette::Button)),
+                                                       face.color(QPalette::Active, QPalette::ButtonText));
+                    QVERIFY2(ratio >= kKeyTextContrast, qPrintable(QStringLiteral("%1 %2: %3").arg(name, spec.objectName).arg(ratio)));
+                }
+                const QColor timing = button("toggleBGN")->palette().color(QPalette::Button);
+                const QColor plain = button("dividePressed")->palette().color(QPalette::Button);
+                // On, the key takes the accent colour: far from the plain keys'.
+                const double distance = std::hypot(timing.red() - plain.red(), timing.green() - plain.green(),
+                                                   timing.blue() - plain.blue());
+                QCOMPARE(distance > 80, bgnOn);
+            }
+            click(QStringLiteral("toggleBGN"));
+            QVERIFY(!button("toggleBGN")->isChecked());
+        }
+        QApplication::setPalette(light);
+    }
+
     void theWindowFitsASmallScreen() {
         const QSize least = window->minimumSizeHint();
         QVERIFY2(least.width() <= 960 && least.height() <= 500, qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
@@ -697,6 +735,14 @@ private slots:
             QVERIFY2(key->isVisible() && key->height() >= key->fontMetrics().height(), spec.objectName);
             QVERIFY2(window->rect().contains(QRect(key->mapTo(window.get(), QPoint(0, 0)), key->size())), spec.objectName);
         }
+        // With the tape open too: 960 x 500 is a 1920 x 1000 screen at 2x
+        // (a 1080-pixel screen less its panel), in the longest language.
+        window->showTape(true);
+        QApplication::processEvents();
+        const QSize withTape = window->minimumSizeHint();
+        window->showTape(false);
+        QVERIFY2(withTape.width() <= 960 && withTape.height() <= 500,
+                 qPrintable(QStringLiteral("%1 x %2").arg(withTape.width()).arg(withTape.height())));
     }
 
     // ---- Expression line and tape ---------------------------------------
