@@ -1,5 +1,8 @@
 #include "DatesSheet.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLocale>
@@ -14,6 +17,11 @@
 namespace cambist {
 
 namespace {
+
+// Days between two dates the sheet takes, for a plural form: they fit an int.
+int dayCount(std::int64_t days) {
+    return static_cast<int>(std::clamp<std::int64_t>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 QString iso(std::int32_t day) { return QString::fromStdString(isoFromDays(day)); }
 // The locale's own name of the day: Monday is 1 to QLocale.
@@ -92,8 +100,7 @@ void DatesSheet::recompute() {
     }
     if (compute == DatesCompute::DaysBetween) {
         showResult(result_, tr("Result"),
-                   tr("%1 days from %2, a %3, to %4, a %5.")
-                       .arg(r.actualDays)
+                   tr("%n days from %1, a %2, to %3, a %4.", nullptr, dayCount(r.actualDays))
                        .arg(iso(r.first), weekdayName(r.first), iso(r.second), weekdayName(r.second)));
     } else {
         const int which = compute == DatesCompute::SecondDate ? 2 : 1;
@@ -101,7 +108,9 @@ void DatesSheet::recompute() {
         showResult(result_, tr("Result"), tr("Date %1 is %2, a %3.").arg(which).arg(iso(day), weekdayName(day)));
     }
     const auto line = [](const QString& name, const ConventionCount& count, const QString& basis) {
-        return tr("%1: %2 days, %3 years (%4)").arg(name).arg(count.days).arg(shownNumber(count.years), basis);
+        const QString days = tr("%n days", nullptr, dayCount(count.days));
+        const QString years = count.years == 1 ? tr("1 year") : tr("%1 years").arg(shownNumber(count.years));
+        return tr("%1: %2, %3 (%4)").arg(name, days, years, basis);
     };
     const QStringList lines = {
         line(tr("ACT"), {r.actualDays, r.actual365}, QStringLiteral("ACT/365")),

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +85,10 @@ PercentSheet::PercentSheet(QWidget* parent) : Worksheet(parent) {
                                {3000, 15, 20, 0, 0}, 3);
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget;
+    // All three pages in view at once: scroll arrows would hide the third
+    // behind two more Tab stops. The sheet is as wide as its tabs need.
+    tabs->setUsesScrollButtons(false);
+    tabs->tabBar()->setExpanding(false);
     tabs->addTab(change_, tr("Change and growth"));
     tabs->addTab(margin_, tr("Margin and markup"));
     tabs->addTab(breakeven_, tr("Breakeven"));

@@ -19,7 +19,13 @@ bool installTranslations(QCoreApplication& application, const QLocale& locale) {
         QCoreApplication::installTranslator(own);
         return true;
     }
-    delete own;
+    // Without a translation the texts are the sources', in English, whose
+    // plural forms ("1 payment", "2 payments") come from a file of their own.
+    if (own->load(QStringLiteral("cambist_en"), QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(own);
+    } else {
+        delete own;
+    }
     return false;
 }
 

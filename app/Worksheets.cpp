@@ -344,7 +344,10 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     table_->setModel(&model_);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The period number takes what it needs; the four amounts share the
+    // rest, so a long balance is not cut short beside a wide period column.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(table_, 1);
@@ -389,7 +392,7 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
             returnFreeMemory();
             if (copying_) {
                 copying_ = false;
-                emit statusChanged(tr("Schedule copied: %1 periods").arg(schedule.rowCount() - 1));
+                emit statusChanged(tr("Schedule copied: %n periods", nullptr, schedule.rowCount() - 1));
             }
         });
 }
@@ -503,15 +506,22 @@ void AmortizationSheet::showStatus() {
                       .arg(*schedule.overflowPeriod()));
     } else {
         const Amortization all = schedule.row(shownPeriods);
-        QString text = tr("PV %1 repaid by %2 payments of %3 at %4 % per period; balance after the last: %5 "
-                          "(FV %6).")
-                           .arg(shownNumber(registers.pv), QString::number(periods), shownNumber(registers.pmt),
-                                shownNumber(100 * periodicRate(registers)), shownNumber(all.balance), shownNumber(registers.fv));
+        QString text = tr("PV %1 repaid by %n payments of %2 at %3 % per period; balance after the last: %4 (FV %5).",
+                          nullptr, periods)
+                           .arg(shownNumber(registers.pv), shownNumber(registers.pmt), shownNumber(100 * periodicRate(registers)),
+                                shownNumber(all.balance), shownNumber(registers.fv));
+        // Before PMT is stored or computed the schedule pays nothing, and
+        // the balance only grows: the sheet says what is missing.
+        if (registers.pmt == 0 && registers.pv != 0) {
+            text = tr("PMT is 0: no payment repays PV %1, and the balance grows by the interest. Store PMT, or compute it "
+                      "with CPT PMT.")
+                       .arg(shownNumber(registers.pv));
+        }
         if (registers.inAdvance()) text += QLatin1Char(' ') + tr("Payments at the start of each period.");
         if (const auto saved = schedule.savings()) {
-            text += QLatin1Char(' ') + tr("The extra payments repay it in %1 periods: %2 periods and %3 of interest saved.")
-                                           .arg(QString::number(shownPeriods), QString::number(saved->periods),
-                                                withLocaleDecimals(QString::number(saved->interest, 'f', 2)));
+            text += QLatin1Char(' ') + tr("The extra payments repay it in %n periods:", nullptr, shownPeriods) + QLatin1Char(' ') +
+                    tr("%n periods and %1 of interest saved.", nullptr, saved->periods)
+                        .arg(withLocaleDecimals(QString::number(saved->interest, 'f', 2)));
         }
         showResult(status_, tr("Amortization schedule"), text);
     }

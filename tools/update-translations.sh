@@ -10,3 +10,7 @@ lupdate=$(command -v lupdate-qt6 || echo /usr/lib/qt6/bin/lupdate)
 # marks them there as QT_TRANSLATE_NOOP does.
 "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=CAMBIST_TR \
     app core worksheets -ts translations/cambist_de.ts
+# English is the sources' language: its file holds only the plural forms
+# ("1 payment", "2 payments") of the texts that count with %n.
+"$lupdate" -silent -locations none -no-obsolete -pluralonly -tr-function-alias QT_TRANSLATE_NOOP+=CAMBIST_TR \
+    app core worksheets -ts translations/cambist_en.ts

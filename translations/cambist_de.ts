@@ -86,10 +86,6 @@
         <translation>N muss eine ganze Zahl von Perioden zwischen 1 und %1 sein.</translation>
     </message>
     <message>
-        <source>PV %1 repaid by %2 payments of %3 at %4 % per period; balance after the last: %5 (FV %6).</source>
-        <translation>PV %1, getilgt mit %2 Zahlungen zu %3 bei %4 % pro Periode; Restschuld nach der letzten: %5 (FV %6).</translation>
-    </message>
-    <message>
         <source>no periods</source>
         <translation>keine Perioden</translation>
     </message>
@@ -150,16 +146,8 @@
         <translation>Zahlungen zu Beginn jeder Periode.</translation>
     </message>
     <message>
-        <source>The extra payments repay it in %1 periods: %2 periods and %3 of interest saved.</source>
-        <translation>Mit den Sondertilgungen ist er in %1 Perioden getilgt: %2 Perioden und %3 Zinsen gespart.</translation>
-    </message>
-    <message>
         <source>No statement: in period %1 the balance grows past what a number can hold, because the payment does not cover the interest.</source>
         <translation>Keine Abrechnung: In Periode %1 wächst die Restschuld über das hinaus, was eine Zahl fassen kann, weil die Rate die Zinsen nicht deckt.</translation>
-    </message>
-    <message>
-        <source>Schedule copied: %1 periods</source>
-        <translation>Plan kopiert: %1 Perioden</translation>
     </message>
     <message>
         <source>Copying %1 periods…</source>
@@ -172,6 +160,38 @@
     <message>
         <source>Computing the statement of %1 periods…</source>
         <translation>Die Abrechnung von %1 Perioden wird berechnet…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Schedule copied: %n periods</source>
+        <translation>
+            <numerusform>Tilgungsplan kopiert: %n Periode</numerusform>
+            <numerusform>Tilgungsplan kopiert: %n Perioden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PV %1 repaid by %n payments of %2 at %3 % per period; balance after the last: %4 (FV %5).</source>
+        <translation>
+            <numerusform>PV %1 getilgt durch %n Zahlung von %2 zu %3 % je Periode; Restschuld danach: %4 (FV %5).</numerusform>
+            <numerusform>PV %1 getilgt durch %n Zahlungen von %2 zu %3 % je Periode; Restschuld nach der letzten: %4 (FV %5).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PMT is 0: no payment repays PV %1, and the balance grows by the interest. Store PMT, or compute it with CPT PMT.</source>
+        <translation>PMT ist 0: keine Zahlung tilgt PV %1, und die Restschuld wächst um die Zinsen. Speichern Sie PMT, oder berechnen Sie es mit CPT PMT.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The extra payments repay it in %n periods:</source>
+        <translation>
+            <numerusform>Die Sonderzahlungen tilgen es in %n Periode:</numerusform>
+            <numerusform>Die Sonderzahlungen tilgen es in %n Perioden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n periods and %1 of interest saved.</source>
+        <translation>
+            <numerusform>%n Periode und %1 Zinsen gespart.</numerusform>
+            <numerusform>%n Perioden und %1 Zinsen gespart.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1140,14 +1160,6 @@
         <translation>Datum %1 ist der %2, ein %3.</translation>
     </message>
     <message>
-        <source>%1 days from %2, a %3, to %4, a %5.</source>
-        <translation>%1 Tage vom %2, einem %3, bis zum %4, einem %5.</translation>
-    </message>
-    <message>
-        <source>%1: %2 days, %3 years (%4)</source>
-        <translation>%1: %2 Tage, %3 Jahre (%4)</translation>
-    </message>
-    <message>
         <source>ACT</source>
         <translation>ACT</translation>
     </message>
@@ -1174,6 +1186,32 @@
     <message>
         <source>The date would fall outside %1 to %2, the dates this sheet counts.</source>
         <translation>Das Datum läge außerhalb von %1 bis %2, den Daten, die dieses Blatt zählt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days from %1, a %2, to %3, a %4.</source>
+        <translation>
+            <numerusform>%n Tag vom %1, einem %2, bis zum %3, einem %4.</numerusform>
+            <numerusform>%n Tage vom %1, einem %2, bis zum %3, einem %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (%4)</source>
+        <translation>%1: %2, %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -2182,14 +2220,6 @@
         <translation>%1 Zeilen</translation>
     </message>
     <message>
-        <source>1 cash flow added</source>
-        <translation>1 Zahlungsstrom hinzugefügt</translation>
-    </message>
-    <message>
-        <source>%1 cash flows added</source>
-        <translation>%1 Zahlungsströme hinzugefügt</translation>
-    </message>
-    <message>
         <source>Newest cash flow removed</source>
         <translation>Neuester Zahlungsstrom entfernt</translation>
     </message>
@@ -2256,6 +2286,18 @@
     <message>
         <source>no rate between %1 and %2 % makes the NPV zero</source>
         <translation>kein Zinssatz zwischen %1 und %2 % macht den Kapitalwert null</translation>
+    </message>
+    <message>
+        <source>next year %1</source>
+        <translation>nächstes Jahr %1</translation>
+    </message>
+    <message>
+        <source>1 cash flow added at year %1</source>
+        <translation>1 Zahlungsstrom in Jahr %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 cash flows added, years %2 to %3</source>
+        <translation>%1 Zahlungsströme hinzugefügt, Jahre %2 bis %3</translation>
     </message>
 </context>
 <context>

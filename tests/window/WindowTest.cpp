@@ -1139,6 +1139,35 @@ private slots:
         QVERIFY(!cell(99999, 4).isEmpty());
     }
 
+    // One payment is "1 payment" in English and "1 Zahlung" in German (Qt's
+    // plural forms), and a schedule with no payment says what is missing.
+    void theAmortizationSheetCountsInWordsAndSaysWhenPmtIsMissing() {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        for (const auto& [locale, one, many] : {std::tuple{english, "repaid by 1 payment of", "repaid by 2 payments of"},
+                                                std::tuple{german, "getilgt durch 1 Zahlung von", "getilgt durch 2 Zahlungen von"}}) {
+            window.reset();
+            QLocale::setDefault(locale);
+            installTranslations(*qApp, locale);
+            window = std::make_unique<CalculatorWindow>();
+            window->show();
+            click(QStringLiteral("1 setN 5 setIY 100 setPV calcPMT"));
+            window->showWorksheet("amortization");
+            auto* status = window->worksheet("amortization")->findChild<QLabel*>(QStringLiteral("scheduleStatus"));
+            QVERIFY2(status->text().contains(QLatin1String(one)), qPrintable(status->text()));
+            click(QStringLiteral("2 setN calcPMT"));
+            QVERIFY2(status->text().contains(QLatin1String(many)), qPrintable(status->text()));
+            click(QStringLiteral("0 setPMT"));
+            QVERIFY2(status->text().startsWith(QStringLiteral("PMT")), qPrintable(status->text()));
+            QVERIFY2(status->text().contains(QStringLiteral("CPT PMT")), qPrintable(status->text()));
+            for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        }
+        QLocale::setDefault(QLocale::system());
+    }
+
     void theDeskWorksheets() {
         QLocale::setDefault(QLocale::c());  // weekday names in English
         window->showWorksheet("dates");

@@ -1,0 +1,52 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>cambist::AmortizationSheet</name>
+    <message numerus="yes">
+        <source>Schedule copied: %n periods</source>
+        <translation>
+            <numerusform>Schedule copied: %n period</numerusform>
+            <numerusform>Schedule copied: %n periods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PV %1 repaid by %n payments of %2 at %3 % per period; balance after the last: %4 (FV %5).</source>
+        <translation>
+            <numerusform>PV %1 repaid by %n payment of %2 at %3 % per period; balance after it: %4 (FV %5).</numerusform>
+            <numerusform>PV %1 repaid by %n payments of %2 at %3 % per period; balance after the last: %4 (FV %5).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The extra payments repay it in %n periods:</source>
+        <translation>
+            <numerusform>The extra payments repay it in %n period:</numerusform>
+            <numerusform>The extra payments repay it in %n periods:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n periods and %1 of interest saved.</source>
+        <translation>
+            <numerusform>%n period and %1 of interest saved.</numerusform>
+            <numerusform>%n periods and %1 of interest saved.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>cambist::DatesSheet</name>
+    <message numerus="yes">
+        <source>%n days from %1, a %2, to %3, a %4.</source>
+        <translation>
+            <numerusform>%n day from %1, a %2, to %3, a %4.</numerusform>
+            <numerusform>%n days from %1, a %2, to %3, a %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
