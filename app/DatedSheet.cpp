@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -225,14 +226,27 @@ void DatedRowsModel::replace(const std::vector<DatedFlow>& flows) {
     beginResetModel();
     rows_.clear();
     rows_.reserve(flows.size());
+    addRows(flows);
+    endResetModel();
+    emit edited();
+}
+
+void DatedRowsModel::append(const std::vector<DatedFlow>& flows) {
+    if (flows.empty()) return;
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(flows.size()) - 1);
+    addRows(flows);
+    endInsertRows();
+    emit edited();
+}
+
+void DatedRowsModel::addRows(const std::vector<DatedFlow>& flows) {
     const QString decimal = QLocale().decimalPoint();
     for (const DatedFlow& flow : flows) {
         QString amount = QString::fromStdString(formatFloat(flow.amount));
         amount.replace(QLatin1Char('.'), decimal);
         rows_.push_back({QString::fromStdString(isoFromDays(flow.day)), amount, flow.day, flow.amount, DatedRefusal::None});
     }
-    endResetModel();
-    emit edited();
 }
 
 void DatedRowsModel::appendRow(const QString& date, const QString& amount) {
@@ -396,7 +410,7 @@ void DatedCashFlowsSheet::pasteClipboard() {
     clipboard_->read(static_cast<qsizetype>(kMaxPastedColumnLength), [this](const ClipboardText& read) {
         QString why;
         switch (read.outcome) {
-            case ClipboardText::Outcome::Text: pasteText(read.text); return;
+            case ClipboardText::Outcome::Text: offerPaste(read.text); return;
             case ClipboardText::Outcome::NoText: why = tr("the clipboard holds no text"); break;
             case ClipboardText::Outcome::TooLong: why = tr("the text is longer than %1 characters").arg(kMaxPastedColumnLength); break;
             case ClipboardText::Outcome::Unreadable: why = tr("the clipboard could not be read"); break;
@@ -412,20 +426,70 @@ void DatedCashFlowsSheet::pasteClipboard() {
     });
 }
 
-bool DatedCashFlowsSheet::pasteText(const QString& text) {
-    const ReadDatedRows read = readDatedRows(text.toStdString(), commaLocale(), slashOrder());
+void DatedCashFlowsSheet::refusePaste(const QString& why) {
+    const QString message = tr("Paste refused, rows unchanged: %1").arg(why);
+    status_->setText(message);
+    status_->setAccessibleName(message);
+    QApplication::beep();
+    emit statusChanged(message);
+}
+
+std::optional<std::vector<DatedFlow>> DatedCashFlowsSheet::readPaste(const QString& text) {
+    ReadDatedRows read = readDatedRows(text.toStdString(), commaLocale(), slashOrder());
     if (!read.ok()) {
         QString message = refusalText(read.refusal);
         if (read.line > 0) message = tr("line %1: %2").arg(read.line).arg(message);
-        message = tr("Paste refused, rows unchanged: %1").arg(message);
-        status_->setText(message);
-        status_->setAccessibleName(message);
-        QApplication::beep();
-        emit statusChanged(message);
+        refusePaste(message);
+        return std::nullopt;
+    }
+    return std::move(read.rows);
+}
+
+void DatedCashFlowsSheet::offerPaste(const QString& text) {
+    auto read = readPaste(text);
+    if (!read) return;
+    const int held = model_->rowCount();
+    if (held == 0) {
+        placePasted(text, *read, PasteInto::Replace);
+        return;
+    }
+    // Rows typed or pasted before are not thrown away unasked.
+    auto* ask = new QMessageBox(QMessageBox::Question, tr("Paste rows"),
+                                tr("The table holds %n rows. Replace them with the %1 pasted rows, or add these after them?",
+                                   nullptr, held)
+                                    .arg(read->size()),
+                                QMessageBox::Cancel, this);
+    ask->setObjectName(QStringLiteral("pasteChoice"));
+    QPushButton* replace = ask->addButton(tr("&Replace"), QMessageBox::AcceptRole);
+    QPushButton* append = ask->addButton(tr("&Add after them"), QMessageBox::ActionRole);
+    replace->setObjectName(QStringLiteral("pasteReplace"));
+    append->setObjectName(QStringLiteral("pasteAppend"));
+    ask->setDefaultButton(replace);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ask, &QMessageBox::finished, this, [this, ask, replace, append, text, rows = std::move(*read)] {
+        if (ask->clickedButton() == replace) placePasted(text, rows, PasteInto::Replace);
+        if (ask->clickedButton() == append) placePasted(text, rows, PasteInto::Append);
+    });
+    ask->open();
+}
+
+bool DatedCashFlowsSheet::pasteText(const QString& text, PasteInto into) {
+    const auto read = readPaste(text);
+    return read && placePasted(text, *read, into);
+}
+
+bool DatedCashFlowsSheet::placePasted(const QString& text, const std::vector<DatedFlow>& rows, PasteInto into) {
+    if (into == PasteInto::Append && static_cast<std::size_t>(model_->rowCount()) + rows.size() > kMaxDatedRows) {
+        refusePaste(tr("with the rows already there, more than %1 rows").arg(kMaxDatedRows));
         return false;
     }
-    model_->replace(read.rows);
-    QString message = tr("Rows pasted: %1").arg(read.rows.size());
+    if (into == PasteInto::Replace) {
+        model_->replace(rows);
+    } else {
+        model_->append(rows);
+    }
+    QString message = into == PasteInto::Replace ? tr("Rows pasted: %1").arg(rows.size())
+                                                 : tr("Rows pasted after the others: %1").arg(rows.size());
     // A date such as 01/02/24 reads two ways: say which way it was read.
     if (text.contains(QLatin1Char('/'))) {
         message += QLatin1Char(' ') + (slashOrder() == SlashOrder::MonthDayYear

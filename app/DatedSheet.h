@@ -33,6 +33,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void replace(const std::vector<DatedFlow>& rows);
+    void append(const std::vector<DatedFlow>& rows);
     void appendRow(const QString& date, const QString& amount);
     void removeRowsAt(std::vector<int> rows);
     // The rows that read as a date and an amount, in order.
@@ -45,6 +46,7 @@ signals:
     void edited();
 
 private:
+    void addRows(const std::vector<DatedFlow>& flows);
     struct Row {
         QString date;
         QString amount;
@@ -65,10 +67,14 @@ public:
     // The sheet owns its rows; the calculator is not read.
     void follow(const CalController& controller) override;
 
-    // Replaces the rows by a tab-separated text; a refused text changes
-    // nothing and says which line and why (also to a screen reader).
-    bool pasteText(const QString& text);
-    // Reads the clipboard with the bound every paste has, then pastes it.
+    // Replaces the rows by a tab-separated text, or adds it after them; a
+    // refused text changes nothing and says which line and why (also to a
+    // screen reader).
+    enum class PasteInto { Replace, Append };
+    bool pasteText(const QString& text, PasteInto into = PasteInto::Replace);
+    // Reads the clipboard with the bound every paste has, then pastes it:
+    // over rows already there only once the user chose to replace them or
+    // add to them.
     void pasteClipboard();
     QString copyText() const;
     const std::vector<DatedFlow>& rows() const { return rows_; }
@@ -85,6 +91,10 @@ private:
         double rate = 0;
     };
     void addRow();
+    void refusePaste(const QString& why);
+    std::optional<std::vector<DatedFlow>> readPaste(const QString& text);
+    void offerPaste(const QString& text);
+    bool placePasted(const QString& text, const std::vector<DatedFlow>& rows, PasteInto into);
     void removeRows();
     void takeRows();
     void recomputeValues();

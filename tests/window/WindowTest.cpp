@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTranslator>
 #include <QCheckBox>
 #include <QClipboard>
@@ -972,6 +973,41 @@ private slots:
         QCOMPARE(tableModel()->rowCount(), 3);
         QCOMPARE(window->lastAnnouncement(), QStringLiteral("Paste refused, no rows added: line 3: not an amount"));
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("expressionLine"))->text(), window->lastAnnouncement());
+    }
+
+    // A paste over rows already there asks first: replace them, add after
+    // them, or leave them.
+    void aPasteOverDatedRowsAsksBeforeReplacingThem() {
+        QLocale::setDefault(QLocale::c());
+        window->showWorksheet("dated");
+        auto* dated = qobject_cast<DatedCashFlowsSheet*>(window->worksheet("dated"));
+        QVERIFY(dated->pasteText(QStringLiteral("2024-01-01\t-100\n2025-01-01\t110\n")));
+        const auto pasteAndAnswer = [dated](const char* answer) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("2026-01-01\t5\n"));
+            dated->findChild<QPushButton*>(QStringLiteral("pasteDatedRows"))->click();
+            QMessageBox* ask = nullptr;
+            QTRY_VERIFY((ask = dated->findChild<QMessageBox*>(QStringLiteral("pasteChoice"))) && ask->isVisible());
+            QVERIFY(ask->text().contains(QStringLiteral("2 rows")));
+            if (QByteArrayView(answer) == "cancel") {
+                ask->button(QMessageBox::Cancel)->click();
+            } else {
+                ask->findChild<QPushButton*>(QLatin1String(answer))->click();
+            }
+            QTRY_VERIFY(!dated->findChild<QMessageBox*>(QStringLiteral("pasteChoice")));
+        };
+        pasteAndAnswer("cancel");
+        QCOMPARE(dated->rows().size(), std::size_t{2});
+        pasteAndAnswer("pasteAppend");
+        QCOMPARE(dated->rows().size(), std::size_t{3});
+        QCOMPARE(dated->rows().back().amount, 5.0);
+        QVERIFY2(dated->statusText().contains(QStringLiteral("Rows pasted after the others: 1")), qPrintable(dated->statusText()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("2026-01-01\t5\n"));
+        dated->findChild<QPushButton*>(QStringLiteral("pasteDatedRows"))->click();
+        QMessageBox* ask = nullptr;
+        QTRY_VERIFY((ask = dated->findChild<QMessageBox*>(QStringLiteral("pasteChoice"))) && ask->isVisible());
+        QVERIFY(ask->text().contains(QStringLiteral("3 rows")));
+        ask->findChild<QPushButton*>(QStringLiteral("pasteReplace"))->click();
+        QTRY_COMPARE(dated->rows().size(), std::size_t{1});
     }
 
     void datedFlowsPasteInAndRefuseABadLine() {
