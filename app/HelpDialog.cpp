@@ -2,11 +2,14 @@
 
 #include "FormKit.h"
 
+#include <algorithm>
+
 #include <QAction>
 
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -64,8 +67,15 @@ HelpDialog::HelpDialog(Page page, QWidget* parent) : QDialog(parent) {
         table->setItem(row, 2, new QTableWidgetItem(shortcut.stroke.label()));
         ++row;
     }
+    // The key and its keystrokes are shown whole; what the key does takes
+    // the width left and wraps, so no column is cut at any window size.
+    table->setWordWrap(true);
     table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
+    const int whole = table->columnWidth(0) + table->columnWidth(2);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabs->addTab(table, tr("Keyboard shortcuts"));
     tabs->setCurrentIndex(page == Page::Guide ? 0 : 1);
 
@@ -73,7 +83,12 @@ HelpDialog::HelpDialog(Page page, QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(560, 480);
+    // Narrowed by hand, the window still shows both columns whole beside
+    // a readable width of descriptions.
+    const int descriptions = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16;
+    setMinimumWidth(whole + descriptions + table->verticalScrollBar()->sizeHint().width() + 4 * table->frameWidth() +
+                    layout->contentsMargins().left() + layout->contentsMargins().right() + 24);
+    resize(std::max(560, minimumWidth()), 480);
 }
 
 void HelpDialog::showPage(Page page) {

@@ -377,8 +377,23 @@ private slots:
         const QString guide = dialog->findChild<QTextBrowser*>(QStringLiteral("guide"))->toPlainText();
         QCOMPARE(rows, static_cast<int>(keySpecs().size() + menuShortcuts().size()));
         for (const char* topic : {"Money you receive is positive", "772.173493", "CLR TVM", "repeat count", "Escape",
-                                  "Worksheets", "&minus;425.84", "P/Y"}) {
+                                  "Worksheets", "&minus;425.84", "P/Y", "Ctrl+3", "37.336253"}) {
             QVERIFY2(guide.contains(QLatin1String(topic).toString().replace(QLatin1String("&minus;"), QStringLiteral("\u2212"))), topic);
+        }
+        // The keystrokes column is shown whole, at the window's first size
+        // and at its narrowest.
+        auto* table = dialog->findChild<QTableWidget*>();
+        QVERIFY(dialog->minimumWidth() <= 960);
+        qobject_cast<QTabWidget*>(table->parentWidget()->parentWidget())->setCurrentWidget(table);
+        for (const int width : {dialog->width(), dialog->minimumSizeHint().width()}) {
+            dialog->resize(width, dialog->height());
+            QApplication::processEvents();
+            const int right = table->horizontalHeader()->sectionViewportPosition(2) + table->horizontalHeader()->sectionSize(2);
+            QVERIFY2(right <= table->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(right).arg(table->viewport()->width())));
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QString keys = table->item(row, 2)->text();
+                QVERIFY2(table->horizontalHeader()->sectionSize(2) > table->fontMetrics().horizontalAdvance(keys), qPrintable(keys));
+            }
         }
         dialog->close();
     }
