@@ -627,14 +627,14 @@ bool CalculatorWindow::typeText(const QString& text) {
     } else if (controller_->entryState() == STATE_ERROR) {
         refused = tr("the calculator shows an error");
     } else {
-        keys = keysForPastedText(text.toStdString(), commaDecimal);
+        keys = keysForPastedText(withAsciiDigits(text).toStdString(), commaDecimal);
         refused = refusalText(keys.refusal);
     }
     // A result copied with more digits than an entry holds (6666666.666667)
     // is typed rounded to them, and the window says so.
     QString rounded;
     if (keys.refusal == PasteRefusal::TooManyDigits) {
-        QString plain = text.trimmed();
+        QString plain = withAsciiDigits(text).trimmed();
         plain.replace(QChar(0x2212), QLatin1Char('-'));
         if (commaDecimal) plain.replace(QLatin1Char(','), QLatin1Char('.'));
         bool number = false;

@@ -41,6 +41,19 @@ QString withLocaleDecimals(const QString& text) {
     return result;
 }
 
+QString withAsciiDigits(const QString& text) {
+    QString result = text;
+    for (QChar& c : result) {
+        if (c.unicode() < 0x80) continue;
+        if (c.isDigit() && c.digitValue() >= 0) {
+            c = QLatin1Char(static_cast<char>('0' + c.digitValue()));
+        } else if (c == QChar(0x066B)) {  // ARABIC DECIMAL SEPARATOR
+            c = QLatin1Char('.');
+        }
+    }
+    return result;
+}
+
 QString translated(const Phrase& phrase) {
     const QString format = QCoreApplication::translate(phrase.context, phrase.format);
     return QString::fromStdString(fillPlaces(format.toStdString(), phrase.args) + phrase.suffix);

@@ -20,6 +20,11 @@ bool installTranslations(QCoreApplication& application, const QLocale& locale = 
 // language, its numbers as they are.
 QString translated(const Phrase& phrase);
 
+// A number text as the calculator reads it: digits of any script ("٤٫٥",
+// "４５") as ASCII digits, and the Arabic decimal separator as the point,
+// so that what a window copies under such a locale pastes back.
+QString withAsciiDigits(const QString& text);
+
 // text with the decimal point of each number (a point between digits) in
 // the user's locale: for what leaves the displays, the clipboard and a
 // screen reader's voice ("1199,10105" under German, read "Komma").

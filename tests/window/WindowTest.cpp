@@ -463,6 +463,29 @@ private slots:
         QCOMPARE(withLocaleDecimals(display("number_display")), copied);
     }
 
+    // Under Arabic and Persian the copy carries the locale's decimal sign
+    // (4٫5), and pastes back; so do digits of those scripts.
+    void copiesInArabicAndPersianPasteBack() {
+        for (const QLocale& locale : {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Persian, QLocale::Iran)}) {
+            QLocale::setDefault(locale);
+            click(QStringLiteral("allClear 4 . 5 negate"));
+            QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+            const QString copied = QGuiApplication::clipboard()->text();
+            QCOMPARE(copied, withLocaleDecimals(QStringLiteral("-4.5")));
+            click(QStringLiteral("allClear"));
+            QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+            QCOMPARE(display("number_display"), QStringLiteral("-4.5"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("\u0664\u066B\u0665 + \u06F1\u06F2"));
+            click(QStringLiteral("allClear"));
+            QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+            click(QStringLiteral("="));
+            QCOMPARE(display("number_display"), QStringLiteral("16.5"));
+        }
+        QLocale::setDefault(QLocale::system());
+    }
+
     void aResultLongerThanAnEntryPastesBackRoundedAndSaysSo() {
         click(QStringLiteral("2 0 0 0 0 0 0 0 / 3 ="));
         QCOMPARE(display("number_display"), QStringLiteral("6666666.666667"));
