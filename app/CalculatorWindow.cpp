@@ -461,7 +461,7 @@ void CalculatorWindow::showChanges(std::size_t tapeBefore, const KeyEvent& event
     if (echoed && newLines.empty()) return;
     const Speech speech = speechFor(event, newLines);
     QStringList parts;
-    for (const Phrase& phrase : speech.phrases) parts << withLocaleDecimals(translated(phrase));
+    for (const Phrase& phrase : speech.phrases) parts << TapePane::shownLine(withLocaleDecimals(translated(phrase)));
     announcer_->announce(parts.join(QLatin1String(speech.separator)));
 }
 
@@ -556,14 +556,20 @@ void CalculatorWindow::colourKeys() {
                                        QStringLiteral("digit6"), QStringLiteral("digit7"), QStringLiteral("digit8"),
                                        QStringLiteral("digit9"), QStringLiteral("thousandPressed"), QStringLiteral("dotPressed")};
     const QPalette application = QApplication::palette();
+    // Called after every key: a face is painted again only when it changed.
+    const bool newPalette = application.cacheKey() != keyPaletteKey_;
+    keyPaletteKey_ = application.cacheKey();
     for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) {
         KeyButton* button = it->button;
         KeyFace face = KeyFace::Operator;
         if (digits.contains(it.key())) face = KeyFace::Digit;
         if (it.key() == QLatin1String("equalPressed") || (button->isCheckable() && button->isChecked())) face = KeyFace::Accent;
+        const QVariant painted = button->property("cambistKeyFace");
+        if (!newPalette && painted.isValid() && painted.toInt() == static_cast<int>(face)) continue;
+        button->setProperty("cambistKeyFace", static_cast<int>(face));
         button->setPalette(keyPalette(application, face));
     }
-    yearsKey_->setPalette(keyPalette(application, KeyFace::Operator));
+    if (newPalette) yearsKey_->setPalette(keyPalette(application, KeyFace::Operator));
 }
 
 bool CalculatorWindow::event(QEvent* event) {

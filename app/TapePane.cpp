@@ -2,6 +2,9 @@
 
 #include "Translations.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -40,9 +43,21 @@ TapePane::TapePane(const History& history, QWidget* parent)
     QTimer::singleShot(0, list_, [list = list_] { list->scrollToBottom(); });
 }
 
+QString TapePane::shownLine(const QString& text) {
+    if (text.size() <= kLongestShownLine) return text;
+    // A line of a thousand 300-digit operands is 300,000 characters: laid
+    // out and wrapped whole it would hold the keys for seconds. Its start
+    // and its end (the result) are shown; Copy tape gives all of it.
+    const qsizetype tail = kLongestShownLine / 4;
+    const qsizetype head = kLongestShownLine - tail;
+    return text.left(head) + QStringLiteral(" \u2026 ") + text.right(tail) + QLatin1Char(' ') +
+           tr("(%n characters; Copy tape gives the whole line)", nullptr, static_cast<int>(std::min<qsizetype>(text.size(), INT_MAX)));
+}
+
 void TapePane::addLine(const QString& text) {
-    auto* item = new QListWidgetItem(text);
-    item->setToolTip(text);
+    const QString shown = shownLine(text);
+    auto* item = new QListWidgetItem(shown);
+    item->setToolTip(shown);
     list_->addItem(item);
 }
 

@@ -21,6 +21,10 @@ public:
     void follow();
     // Forgets the lines shown, after the history's tape was cleared.
     void clear();
+    // A line as the pane shows it and a screen reader hears it: whole up
+    // to kLongestShownLine characters, its start and end past that.
+    static constexpr qsizetype kLongestShownLine = 2000;
+    static QString shownLine(const QString& text);
 
 signals:
     void clearRequested();

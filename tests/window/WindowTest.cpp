@@ -799,6 +799,24 @@ private slots:
         QCOMPARE(line->text(), QString());
     }
 
+    // A line of 400 operands of 301 digits shows its start and its result,
+    // and is copied whole.
+    void aVeryLongTapeLineIsShownShortenedAndCopiedWhole() {
+        QString keys = QStringLiteral("1 0 ^ 3 0 0 =");
+        for (int i = 0; i < 400; ++i) keys += QStringLiteral(" answerLoad + (");
+        window->showTape(true);
+        click(keys + QStringLiteral(" 1 ="));
+        auto* tape = window->findChild<QListWidget*>(QStringLiteral("tape"));
+        const QString shown = tape->item(tape->count() - 1)->text();
+        QVERIFY2(shown.size() < 2200, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.contains(QStringLiteral("Copy tape gives the whole line")));
+        QVERIFY(window->lastAnnouncement().size() < 2200);
+        window->copyTape();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.size() > 120000, qPrintable(QString::number(copied.size())));
+        QVERIFY(copied.trimmed().endsWith(shown.section(QStringLiteral(" \u2026 "), 1).section(QStringLiteral(" ("), 0, 0)));
+    }
+
     void theTapeOpensFollowsCopiesAndClears() {
         QVERIFY2(!window->findChild<QListWidget*>(QStringLiteral("tape")), "made only when first opened");
         click(QStringLiteral("2 + 3 * 4 = 5 memoryAdd"));
