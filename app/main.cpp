@@ -87,6 +87,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cambist: the X display %s does not answer\n", asked.c_str());
         return 1;
     }
+    // The paste helper is a process of its own: it opens the display named
+    // by -display, the one the window is on, not the environment's.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-display") == 0) setenv("DISPLAY", argv[i + 1], 1);
+    }
     cambist::prepareProcess();
     cambist::Application application(argc, argv);
     cambist::installTranslations(application);
