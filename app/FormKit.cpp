@@ -177,11 +177,15 @@ public:
                 case ClipboardText::Outcome::NoAnswer: break;
             }
             QApplication::beep();
-            const QString why =
-                read.outcome == ClipboardText::Outcome::TooLong
-                    ? QCoreApplication::translate("cambist::Worksheets", "Paste refused: the text is longer than %1 characters")
-                          .arg(kFieldPasteBound)
-                    : QCoreApplication::translate("cambist::Worksheets", "Paste refused: the clipboard could not be read");
+            QString why = QCoreApplication::translate("cambist::Worksheets", "Paste refused: the clipboard could not be read");
+            if (read.outcome == ClipboardText::Outcome::TooLong) {
+                why = QCoreApplication::translate("cambist::Worksheets", "Paste refused: the text is longer than %1 characters")
+                          .arg(kFieldPasteBound);
+            } else if (read.outcome == ClipboardText::Outcome::NoAnswer) {
+                why = QCoreApplication::translate("cambist::Worksheets",
+                                                  "Paste refused: the program holding the clipboard did not answer within %1 s")
+                          .arg(ClipboardReader::kDeadlineMs / 1000);
+            }
             edit_->setToolTip(why);
             edit_->setAccessibleDescription(why);
             QAccessibleEvent said(edit_, QAccessible::Alert);
