@@ -1088,6 +1088,33 @@
         <source>Two-digit years read as %1 to %2.</source>
         <translation>Zweistellige Jahre als %1 bis %2 gelesen.</translation>
     </message>
+    <message>
+        <source>Paste rows</source>
+        <translation>Zeilen einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table holds %n rows. Replace them with the %1 pasted rows, or add these after them?</source>
+        <translation>
+            <numerusform>Die Tabelle enthält %n Zeile. Ersetzen Sie sie durch die %1 eingefügten Zeilen, oder fügen Sie diese dahinter an?</numerusform>
+            <numerusform>Die Tabelle enthält %n Zeilen. Ersetzen Sie sie durch die %1 eingefügten Zeilen, oder fügen Sie diese dahinter an?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Add after them</source>
+        <translation>&amp;Dahinter anfügen</translation>
+    </message>
+    <message>
+        <source>with the rows already there, more than %1 rows</source>
+        <translation>mit den vorhandenen Zeilen mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Rows pasted after the others: %1</source>
+        <translation>Zeilen hinter den übrigen eingefügt: %1</translation>
+    </message>
 </context>
 <context>
     <name>cambist::DatesSheet</name>
@@ -2310,6 +2337,13 @@
         <source>Clear tape</source>
         <translation>Protokoll leeren</translation>
     </message>
+    <message numerus="yes">
+        <source>(%n characters; Copy tape gives the whole line)</source>
+        <translation>
+            <numerusform>(%n Zeichen; „Protokoll kopieren“ gibt die ganze Zeile)</numerusform>
+            <numerusform>(%n Zeichen; „Protokoll kopieren“ gibt die ganze Zeile)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>cambist::TvmSolverSheet</name>
@@ -2546,6 +2580,10 @@
     <message>
         <source>Paste refused: the clipboard could not be read</source>
         <translation>Einfügen abgelehnt: die Zwischenablage konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Paste refused: the program holding the clipboard did not answer within %1 s</source>
+        <translation>Einfügen abgelehnt: das Programm, das die Zwischenablage hält, hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
 </context>
 </TS>

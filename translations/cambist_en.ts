@@ -33,6 +33,16 @@
     </message>
 </context>
 <context>
+    <name>cambist::DatedCashFlowsSheet</name>
+    <message numerus="yes">
+        <source>The table holds %n rows. Replace them with the %1 pasted rows, or add these after them?</source>
+        <translation>
+            <numerusform>The table holds %n row. Replace it with the %1 pasted rows, or add these after it?</numerusform>
+            <numerusform>The table holds %n rows. Replace them with the %1 pasted rows, or add these after them?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>cambist::DatesSheet</name>
     <message numerus="yes">
         <source>%n days from %1, a %2, to %3, a %4.</source>
@@ -46,6 +56,16 @@
         <translation>
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>cambist::TapePane</name>
+    <message numerus="yes">
+        <source>(%n characters; Copy tape gives the whole line)</source>
+        <translation>
+            <numerusform>(%n character; Copy tape gives the whole line)</numerusform>
+            <numerusform>(%n characters; Copy tape gives the whole line)</numerusform>
         </translation>
     </message>
 </context>
