@@ -5,15 +5,21 @@
 // interest) instead of the main window, opened after the keys; --set then
 // fills the sheet's field, check box or spin box of that object name, or
 // clicks its button. --clipboard puts TEXT (with \t and \n for tabs and
-// line breaks) on the clipboard first.
+// line breaks) on the clipboard first; --paste pastes it into the
+// calculator after the keys; --copy-cash-flows copies the list at the end,
+// and --print-clipboard then writes what the clipboard holds to standard
+// output (tools/spreadsheet-roundtrip.sh uses them). --dark gives the
+// application a dark palette.
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QClipboard>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +43,15 @@ int main(int argc, char** argv) {
     window.show();
     std::string sheet;
     std::vector<std::pair<std::string, std::string>> settings;
+    bool paste = false;
+    bool copyCashFlows = false;
+    bool printClipboard = false;
+    // A paste answers from the event loop: let it, and what it set, settle.
+    const auto settle = [] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
     int first = 2;
     for (; first < argc; ++first) {
         const std::string arg = argv[first];
@@ -58,6 +73,12 @@ int main(int argc, char** argv) {
             dark.setColor(QPalette::ToolTipBase, QColor(35, 35, 35));
             dark.setColor(QPalette::ToolTipText, Qt::white);
             QApplication::setPalette(dark);
+        } else if (arg == "--paste") {
+            paste = true;
+        } else if (arg == "--copy-cash-flows") {
+            copyCashFlows = true;
+        } else if (arg == "--print-clipboard") {
+            printClipboard = true;
         } else if (arg == "--sheet" && first + 1 < argc) {
             sheet = argv[++first];
         } else if (arg == "--clipboard" && first + 1 < argc) {
@@ -78,6 +99,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const auto& press : parsed.presses) window.clickKey(press.action->name, press.tag);
+    if (paste) {
+        window.pasteClipboard();
+        settle();
+    }
     QWidget* shown = &window;
     if (!sheet.empty()) {
         if (!cambist::findWorksheetKind(sheet)) {
@@ -95,6 +120,7 @@ int main(int argc, char** argv) {
                 spin->setValue(text.toInt());
             } else if (auto* button = qobject_cast<QPushButton*>(field)) {
                 button->click();
+                settle();
             } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
                 // As if typed: fields that follow typing hear textEdited.
                 edit->setText(text);
@@ -108,5 +134,7 @@ int main(int argc, char** argv) {
     // Pastes answer from the event loop, and the texts they set lay the
     // window out again in a later round: let both settle.
     for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    if (copyCashFlows) window.copyCashFlows();
+    if (printClipboard) std::fputs(QGuiApplication::clipboard()->text().toUtf8().constData(), stdout);
     return shown->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
