@@ -117,9 +117,13 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(worksheets_, &WorksheetHost::statusChanged, this,
             [this](const QString& message) { announcer_->announce(message); });
     // Where focus went when a sheet closes, and what is there.
+    // Said once the screen reader has told of the window and field that
+    // took the focus: said at once, that news would cut it short.
     connect(worksheets_, &WorksheetHost::sheetClosed, this, [this](const QString& title) {
-        announcer_->announce(tr("%1 closed. Display %2")
-                                 .arg(title, withLocaleDecimals(displays_[displayIndex(Display::Main)]->text())));
+        QTimer::singleShot(kAfterFocusMs, this, [this, title] {
+            announcer_->announce(tr("%1 closed. Display %2")
+                                     .arg(title, withLocaleDecimals(displays_[displayIndex(Display::Main)]->text())));
+        });
     });
     buildMenus();
     showMode();

@@ -145,7 +145,8 @@ void CashFlowMeasuresSheet::show(const CashFlowMeasuresInput& input, const CashF
             case Payback::Outcome::NotReached: return tr("not reached");
             case Payback::Outcome::Reached: break;
         }
-        QString text = tr("%1 periods").arg(shownNumber(p.periods));
+        // A fractional payback ("2.5 periods") takes the plural; exactly one is "1 period".
+        QString text = p.periods == 1 ? tr("1 period") : tr("%1 periods").arg(shownNumber(p.periods));
         if (p.negativeAgainAt) {
             text += QLatin1String("; ") + tr("warning: the sum turns negative again in period %1").arg(shownNumber(*p.negativeAgainAt));
         }

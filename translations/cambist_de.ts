@@ -862,6 +862,10 @@
         <source>The calculator&apos;s cash-flow list (rows: %1), discounted at the sheet&apos;s rate of %2 % a year to the earliest year (I/Y is %3 %); MIRR finances the outlays at %2 % and reinvests the returns at %4 %.</source>
         <translation>Die Zahlungsliste des Rechners (Zeilen: %1), abgezinst mit dem Satz dieses Blatts von %2 % pro Jahr auf das früheste Jahr (I/Y ist %3 %); MIRR finanziert die Auszahlungen zu %2 % und legt die Rückflüsse zu %4 % an.</translation>
     </message>
+    <message>
+        <source>1 period</source>
+        <translation>1 Periode</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowModel</name>

@@ -1106,7 +1106,7 @@ private slots:
         QApplication::setActiveWindow(sheet);
         QTest::keyClick(sheet->findChild<QLineEdit*>(QStringLiteral("reinvestRate")), Qt::Key_Escape);
         QVERIFY(!sheet->isVisible());
-        QVERIFY2(window->lastAnnouncement().startsWith(QStringLiteral("Cash-flow measures closed. Display ")),
+        QTRY_VERIFY2(window->lastAnnouncement().startsWith(QStringLiteral("Cash-flow measures closed. Display ")),
                  qPrintable(window->lastAnnouncement()));
         window->showWorksheet("measures");
         QVERIFY(sheet->isVisible());
