@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -344,10 +345,8 @@ AmortizationSheet::AmortizationSheet(QWidget* parent) : Worksheet(parent) {
     table_->setModel(&model_);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    // The period number takes what it needs; the four amounts share the
-    // rest, so a long balance is not cut short beside a wide period column.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Widths are set by fitAmountColumns; the balance takes what is left.
+    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(table_, 1);
@@ -420,7 +419,43 @@ void AmortizationSheet::showSchedule(const std::function<bool()>& change) {
     if (!change()) return;
     if (selected >= 0 && selected < model_.schedule().rowCount()) table_->selectRow(selected);
     table_->verticalScrollBar()->setValue(scrolled);
+    fitAmountColumns();
     showStatus();
+}
+
+// -123456789012,123456 and a little more.
+constexpr int kWidestAmountDigits = 22;
+
+void AmortizationSheet::fitAmountColumns() {
+    // No amount is cut short: each amount column is as wide as the widest
+    // of the first row, the last period and the total (the balance is
+    // widest at the start, the sums at the end), and the table is never
+    // narrower than all of them.
+    const int rows = model_.rowCount();
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int padding = 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 12;
+    const auto headerWidth = [this, &metrics, padding](int column) {
+        return metrics.horizontalAdvance(model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) + 2 * padding;
+    };
+    int widest = 0;
+    for (const int row : {0, rows - 2, rows - 1}) {
+        if (row < 0 || row >= rows) continue;
+        for (int column = 1; column < model_.columnCount(); ++column) {
+            widest = std::max(widest, metrics.horizontalAdvance(model_.data(model_.index(row, column), Qt::DisplayRole).toString()));
+        }
+    }
+    // Amounts of more digits than a loan has (1e300) are cut, not the window widened for them.
+    widest = std::min(widest, metrics.horizontalAdvance(QString(kWidestAmountDigits, QLatin1Char('0'))));
+    QHeaderView* header = table_->horizontalHeader();
+    const QString lastPeriod = model_.data(model_.index(std::max(0, rows - 2), 0), Qt::DisplayRole).toString();
+    int total = std::max(headerWidth(0), metrics.horizontalAdvance(lastPeriod) + padding);
+    header->resizeSection(0, total);
+    for (int column = 1; column < model_.columnCount(); ++column) {
+        const int width = std::max(headerWidth(column), widest + padding);
+        header->resizeSection(column, width);
+        total += width;
+    }
+    table_->setMinimumWidth(total + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth());
 }
 
 void AmortizationSheet::request(const StatementRequest& wanted) {

@@ -154,6 +154,7 @@ public:
     bool isComputing() const { return computing_; }
 
 private:
+    void fitAmountColumns();
     void showRange();
     void showStatus();
     void takeOptions();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CalculatorWindow.h"
+#include "Translations.h"
 #include "KeyCatalogue.h"
 #include "WorksheetRegistry.h"
 #include "Worksheets.h"
@@ -35,6 +36,7 @@
 int main(int argc, char** argv) {
     cambist::prepareProcess();
     cambist::Application application(argc, argv);
+    cambist::installTranslations(application);
     if (argc < 2) {
         qWarning("usage: cambist-screenshot FILE.png [--tape] [--sheet NAME] [KEY ...]");
         return 2;

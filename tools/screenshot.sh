@@ -10,6 +10,8 @@ tools/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target cambist-screenshot cambist_npv_chart >/dev/null
 mkdir -p docs
+# The README's pictures are of the English window.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 export CAMBIST_PLUGIN_DIR=$PWD/build/default/app
 shot=build/default/tools/cambist-screenshot

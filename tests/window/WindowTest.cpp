@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTranslator>
 #include <QCheckBox>
 #include <QClipboard>
@@ -1218,6 +1219,14 @@ private slots:
         QVERIFY(std::fabs(cell(359, 4).toDouble()) < 0.01);
         QCOMPARE(cell(360, 0), QStringLiteral("Total"));
         QCOMPARE(model.data(model.index(0, 2), Qt::AccessibleTextRole).toString(), QStringLiteral("Interest 1000"));
+        // Every amount shown whole, at the sheet's smallest width too.
+        sheet->resize(sheet->minimumSizeHint());
+        QApplication::processEvents();
+        auto* view = sheet->findChild<QTableView*>(QStringLiteral("schedule"));
+        for (int column = 1; column < 5; ++column) {
+            QVERIFY2(view->horizontalHeader()->sectionSize(column) > view->fontMetrics().horizontalAdvance(cell(0, column)), qPrintable(cell(0, column)));
+        }
+        QVERIFY(view->horizontalScrollBar()->maximum() == 0);
         QVERIFY2(sheet->rangeText().startsWith(withLocaleDecimals(QStringLiteral("payments -14389.2126"))), "opens on the first twelve periods");
         sheet->setRange(1, 12);
         QVERIFY(sheet->rangeText().startsWith(withLocaleDecimals(QStringLiteral("payments -14389.2126"))));
