@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -197,6 +199,42 @@ std::optional<double> readLocaleNumber(std::string_view text, char decimal, Type
         return std::nullopt;
     }
     return value;
+}
+
+double roundedHalfAwayFromZero(double x, int decimals) {
+    if (!std::isfinite(x)) return x;
+    // The shortest fixed-notation text that reads back as x: the digits the
+    // user typed or was shown, not the binary value's long expansion.
+    std::array<char, 400> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x), std::chars_format::fixed);
+    std::string digits(buffer.data(), written.ptr);
+    const auto point = digits.find('.');
+    const std::size_t whole = point == std::string::npos ? digits.size() : point;
+    std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+    if (fraction.size() <= static_cast<std::size_t>(decimals)) return x;
+    const bool up = fraction[static_cast<std::size_t>(decimals)] >= '5';
+    // Whole and kept decimals as one string of digits, incremented in place.
+    std::string kept = digits.substr(0, whole) + fraction.substr(0, static_cast<std::size_t>(decimals));
+    if (up) {
+        std::size_t i = kept.size();
+        while (i > 0) {
+            --i;
+            if (kept[i] == '9') {
+                kept[i] = '0';
+            } else {
+                ++kept[i];
+                break;
+            }
+            if (i == 0) kept.insert(kept.begin(), '1');
+        }
+    }
+    const std::size_t wholeDigits = kept.size() - static_cast<std::size_t>(decimals);
+    std::string text = kept.substr(0, wholeDigits);
+    if (decimals > 0) text += "." + kept.substr(wholeDigits);
+    const double magnitude = std::strtod(text.c_str(), nullptr);
+    // -0.001 to two places is 0, not -0.
+    if (magnitude == 0) return 0.0;
+    return std::signbit(x) ? -magnitude : magnitude;
 }
 
 }  // namespace cambist

@@ -43,6 +43,12 @@ double delDigitFromFloat(double x, int n);
 // whole part alone needs more than maxDigits digits.
 std::optional<std::string> typeableText(double x, int maxDigits);
 
+// x rounded to decimals places (0 to 9), halves away from zero, as the
+// number reads in its shortest decimal form: 1.005 (which a double holds as
+// 1.00499999…) rounds to 1.01, -0.125 to -0.13, 2/3 to 0.67. A value not
+// finite is returned as it is.
+double roundedHalfAwayFromZero(double x, int decimals);
+
 // Why a typed or pasted number was refused.
 enum class TypedNumberFault : std::uint8_t { None, NotANumber, PointAndComma };
 
