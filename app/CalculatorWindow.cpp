@@ -318,7 +318,20 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     }
     pad->addWidget(k("powerPressed"), 6, 0);
     pad->addWidget(k("equalPressed"), 6, 1, 1, 3);
-    left->addLayout(pad, 1);
+    // The function keys, in two columns left of the pad.
+    const char* const functions[5][2] = {
+        {"lnPressed", "expPressed"},         {"squarePressed", "reciprocalPressed"}, {"factorialPressed", "roundPressed"},
+        {"nCrPressed", "nPrPressed"},        {"businessPercentPressed", "deltaPercentPressed"},
+    };
+    auto* functionKeys = new QGridLayout;
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 2; ++col) functionKeys->addWidget(k(functions[row][col]), row, col);
+    }
+    functionKeys->setRowStretch(5, 1);
+    auto* keypads = new QHBoxLayout;
+    keypads->addLayout(functionKeys, 2);
+    keypads->addLayout(pad, 4);
+    left->addLayout(keypads, 1);
     body->addLayout(left, 3);
 
     // Right: each financial register with the keys that store and compute it,

@@ -83,6 +83,18 @@ std::vector<KeySpec> buildSpecs() {
         {"buttonCFY", Action::AddCashFlow, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CF+"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Add cash flow"), letter(Qt::Key_A)},
         {"buttonNCFY", Action::DelCashFlow, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "CF\u2212"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Delete last cash flow"), letter(Qt::Key_D)},
         {"buttonY", Action::SetY, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "Year"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Set year of next cash flow"), letter(Qt::Key_Y)},
+        {"lnPressed", Action::Ln, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "ln"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Natural logarithm"), {key(Qt::Key_L)}},
+        {"expPressed", Action::Exp, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "e\u02E3"), QT_TRANSLATE_NOOP("cambist::KeySpec", "e to the power of the value"), {key(Qt::Key_E)}},
+        {"squarePressed", Action::Square, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "x\u00B2"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Square"), {key(Qt::Key_Q)}},
+        {"reciprocalPressed", Action::Reciprocal, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "1/x"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Reciprocal"), {key(Qt::Key_R)}},
+        {"factorialPressed", Action::Factorial, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "n!"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Factorial"), {chr('!')}},
+        {"nCrPressed", Action::Combinations, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "nCr"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Combinations: n nCr r"), {key(Qt::Key_C)}},
+        {"nPrPressed", Action::Permutations, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "nPr"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Permutations: n nPr r"), {shift(Qt::Key_C)}},
+        {"roundPressed", Action::Round, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "RND"), QT_TRANSLATE_NOOP("cambist::KeySpec", "Round the value to the set decimals"), {key(Qt::Key_O)}},
+        {"businessPercentPressed", Action::BusinessPercent, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "%+"),
+         QT_TRANSLATE_NOOP("cambist::KeySpec", "Business percent: after plus or minus, a percent of the amount before"), {key(Qt::Key_B)}},
+        {"deltaPercentPressed", Action::DeltaPercent, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u0394%"),
+         QT_TRANSLATE_NOOP("cambist::KeySpec", "Percent change from the amount before to this one"), {key(Qt::Key_G)}},
     };
     specs.insert(specs.end(), others.begin(), others.end());
     return specs;

@@ -49,7 +49,8 @@ inline constexpr std::int32_t MAX_CASH_FLOW_ROWS = 60000;
 // a beep, as an append past the cash-flow bound is.
 inline constexpr std::size_t MAX_PENDING_OPERATORS = 1000;
 
-// Precedence of an operator symbol: "(" 0, "+" "-" 1, "*" "/" 2, "^" 3.
+// Precedence of an operator symbol: "(" 0, "+" "-" 1, "*" "/" 2, "^" and
+// "C" "P" (nCr, nPr) 3.
 std::int32_t priorityLevel(const std::string& op);
 
 class CalController {
@@ -97,6 +98,31 @@ public:
     void answerLoad(const Control& sender);
     void memoryClear(const Control& sender);
 
+    // Function keys beyond the specified ones, each acting on the value on
+    // the display as the square root does; a value with no answer is an
+    // error, with its reason (lastFailure). nCr and nPr are operators, bound
+    // as tightly as the power.
+    void lnPressed(const Control& sender);
+    void expPressed(const Control& sender);
+    void squarePressed(const Control& sender);
+    void reciprocalPressed(const Control& sender);
+    void factorialPressed(const Control& sender);
+    void nCrPressed(const Control& sender);
+    void nPrPressed(const Control& sender);
+    // Rounds the value held to roundDecimals() places, halves away from zero.
+    void roundPressed(const Control& sender);
+    // The percent of the business calculators: after + or -, the entry as a
+    // percent of the pending operand (498 + 7 % = is 532.86); otherwise the
+    // entry divided by 100.
+    void businessPercentPressed(const Control& sender);
+    // The percent change from the pending operand to the entry, taking the
+    // place of both: 58.5 - 53.25 delta% shows -8.974359.
+    void deltaPercentPressed(const Control& sender);
+    // The places RND rounds to, 0 to 9 (2 unless set).
+    static constexpr std::int32_t kMaxRoundDecimals = 9;
+    std::int32_t roundDecimals() const { return round_decimals; }
+    void setRoundDecimals(std::int32_t decimals);
+
     // Time value of money.
     void setPV(const Control& sender);
     void setN(const Control& sender);
@@ -127,6 +153,14 @@ public:
         NoPayment,            // no finite payment balances them (N is 0)
         PaymentsPerYear,      // P/Y must be a number above 0
         CompoundingsPerYear,  // C/Y must be 0 (continuous) or above
+        LogOfNonPositive,     // ln of a value at or below 0
+        TooLarge,             // the result is past what a double holds
+        ReciprocalOfZero,     // 1/x of a value within 1e-10 of zero
+        FactorialDomain,      // n! of a value not whole, below 0 or above 170
+        CountNotWhole,        // nCr, nPr of values not whole or below 0
+        CountRBeyondN,        // nCr, nPr with r above n
+        NoOldValue,           // delta% with no pending operand
+        ChangeFromZero,       // delta% from 0
     };
 
     // Cash flows.
@@ -179,6 +213,8 @@ private:
     Registers registersWith(double n, double iy, double pv, double pmt, double fv) const;
     // Enters the error state for a computation that found no value.
     void fail(Failure why);
+    // A function key's result: shown, or the error with its reason.
+    void showFunctionResult(std::optional<double> result, Failure why);
     // Finishes the pending expression for a settings key; none when it
     // failed or lies outside inRange.
     std::optional<double> evaluatedSetting(bool (*inRange)(double), Failure outOfRange);
@@ -214,6 +250,7 @@ private:
     double fin_py = 1;
     double fin_cy = 1;
     Failure failure = Failure::None;
+    std::int32_t round_decimals = 2;
     std::int32_t nbInteger = 0;
     std::int32_t nbDecimal = 0;
     std::vector<std::string> operator_stack;

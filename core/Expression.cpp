@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CalController.h"
+#include "Combinatorics.h"
 #include "ConsistencyCheck.h"
 #include "RateSearch.h"
 
@@ -16,6 +17,8 @@ const std::string kMinus = "-";
 const std::string kMultiply = "*";
 const std::string kDivide = "/";
 const std::string kPower = "^";
+const std::string kCombinations = "C";
+const std::string kPermutations = "P";
 
 }  // namespace
 
@@ -26,6 +29,7 @@ std::int32_t priorityLevel(const std::string& op) {
     if (op == kMultiply) return 2;
     if (op == kDivide) return 2;
     if (op == kPower) return 3;
+    if (op == kCombinations || op == kPermutations) return 3;
     CAL_UNREACHABLE();
 }
 
@@ -47,12 +51,25 @@ double CalController::binaryOp(const std::string& op, double op1, double op2) {
         // in place of the quotient while the display already reads "- E -".
         if (op2 > -EPSILON && op2 < EPSILON) {
             state = STATE_ERROR;
+            failure = Failure::None;  // a division says no more than "- E -"
             sync();
             return 0.0;
         }
         return op1 / op2;
     }
     if (op == kPower) return std::pow(op1, op2);
+    if (op == kCombinations || op == kPermutations) {
+        const CountResult count = op == kCombinations ? combinations(op1, op2) : permutations(op1, op2);
+        switch (count.refusal) {
+            case CountRefusal::None: return count.value;
+            case CountRefusal::NotWhole: fail(Failure::CountNotWhole); break;
+            case CountRefusal::RBeyondN: fail(Failure::CountRBeyondN); break;
+            case CountRefusal::TooLarge: fail(Failure::TooLarge); break;
+        }
+        // As for a division by zero: the key goes on with 0 under "- E -".
+        sync();
+        return 0.0;
+    }
     CAL_UNREACHABLE();
 }
 
@@ -141,6 +158,14 @@ void CalController::dividePressed(const Control& /*sender*/) {
 
 void CalController::powerPressed(const Control& /*sender*/) {
     if (passesErrorGate()) binaryOperatorPressed(kPower);
+}
+
+void CalController::nCrPressed(const Control& /*sender*/) {
+    if (passesErrorGate()) binaryOperatorPressed(kCombinations);
+}
+
+void CalController::nPrPressed(const Control& /*sender*/) {
+    if (passesErrorGate()) binaryOperatorPressed(kPermutations);
 }
 
 void CalController::openBracketPressed(const Control& /*sender*/) {

@@ -28,8 +28,10 @@ enum class Action : std::uint8_t {
     SetPV, SetN, SetPMT, SetFV, SetIY, CalcPV, CalcFV, CalcIY, ClearFinance,
     AddCashFlow, DelCashFlow, SetY, ToggleMode,
     CalcN, CalcPMT, ToggleBGN, SetPY, SetCY,
+    // Beyond the specified keys.
+    Ln, Exp, Square, Reciprocal, Factorial, Combinations, Permutations, Round, BusinessPercent, DeltaPercent,
 };
-inline constexpr std::size_t kActionCount = 41;
+inline constexpr std::size_t kActionCount = 51;
 
 // The seven keys that sync enables by mode, in the order sync sets them.
 enum class ModeKey : std::uint8_t { PV, FV, FVQ, PMT, CFY, NCFY, Y };
@@ -121,6 +123,16 @@ inline constexpr std::array<KeyAction, kActionCount> kKeyActions = {{
     {Action::ToggleBGN, "toggleBGN", &detail::C::toggleBGN, std::nullopt, detail::kUngated},
     {Action::SetPY, "setPY", &detail::C::setPY, std::nullopt, detail::kEvaluates},
     {Action::SetCY, "setCY", &detail::C::setCY, std::nullopt, detail::kEvaluates},
+    {Action::Ln, "lnPressed", &detail::C::lnPressed, std::nullopt, detail::kAsks},
+    {Action::Exp, "expPressed", &detail::C::expPressed, std::nullopt, detail::kAsks},
+    {Action::Square, "squarePressed", &detail::C::squarePressed, std::nullopt, detail::kAsks},
+    {Action::Reciprocal, "reciprocalPressed", &detail::C::reciprocalPressed, std::nullopt, detail::kAsks},
+    {Action::Factorial, "factorialPressed", &detail::C::factorialPressed, std::nullopt, detail::kAsks},
+    {Action::Combinations, "nCrPressed", &detail::C::nCrPressed, std::nullopt, detail::kEvaluates},
+    {Action::Permutations, "nPrPressed", &detail::C::nPrPressed, std::nullopt, detail::kEvaluates},
+    {Action::Round, "roundPressed", &detail::C::roundPressed, std::nullopt, detail::kRecalls},
+    {Action::BusinessPercent, "businessPercentPressed", &detail::C::businessPercentPressed, std::nullopt, detail::kAsks},
+    {Action::DeltaPercent, "deltaPercentPressed", &detail::C::deltaPercentPressed, std::nullopt, detail::kAsks},
 }};
 
 // The table is indexed by Action.

@@ -16,6 +16,8 @@ std::string symbolOf(const std::string& op) {
     if (op == "-") return "\u2212";
     if (op == "*") return "\u00D7";
     if (op == "/") return "\u00F7";
+    if (op == "C") return "nCr";
+    if (op == "P") return "nPr";
     return op;  // + ^ (
 }
 
@@ -69,9 +71,67 @@ Phrase failureReason(CalController::Failure failure) {
         case F::PaymentsPerYear: return said(CAMBIST_TR("cambist::Speech", "payments per year must be above 0"));
         case F::CompoundingsPerYear:
             return said(CAMBIST_TR("cambist::Speech", "compoundings per year must be 0 for continuous, or above"));
+        case F::LogOfNonPositive: return said(CAMBIST_TR("cambist::Speech", "ln needs a value above 0"));
+        case F::TooLarge: return said(CAMBIST_TR("cambist::Speech", "the result is too large to hold"));
+        case F::ReciprocalOfZero: return said(CAMBIST_TR("cambist::Speech", "1/x of a value within 1e-10 of zero has no value"));
+        case F::FactorialDomain: return said(CAMBIST_TR("cambist::Speech", "n! needs a whole number from 0 to 170"));
+        case F::CountNotWhole: return said(CAMBIST_TR("cambist::Speech", "nCr and nPr need whole numbers from 0 to 2^53"));
+        case F::CountRBeyondN: return said(CAMBIST_TR("cambist::Speech", "nCr and nPr need r at most n"));
+        case F::NoOldValue:
+            return said(CAMBIST_TR("cambist::Speech", "delta percent needs the old value, an operator and the new value"));
+        case F::ChangeFromZero: return said(CAMBIST_TR("cambist::Speech", "there is no percent change from 0"));
         case F::None: break;
     }
     return said(CAMBIST_TR("cambist::Speech", "no value"));
+}
+
+// The failures of the function keys, whose reason the tape and speech give.
+bool isFunctionFailure(CalController::Failure failure) {
+    using F = CalController::Failure;
+    switch (failure) {
+        case F::LogOfNonPositive:
+        case F::TooLarge:
+        case F::ReciprocalOfZero:
+        case F::FactorialDomain:
+        case F::CountNotWhole:
+        case F::CountRBeyondN:
+        case F::NoOldValue:
+        case F::ChangeFromZero: return true;
+        case F::None:
+        case F::NoRate:
+        case F::NoPeriods:
+        case F::NoPayment:
+        case F::PaymentsPerYear:
+        case F::CompoundingsPerYear: return false;
+    }
+    return false;
+}
+
+// "subject → Error: reason" for a function key or an nCr that failed.
+Phrase failedLine(CalController::Failure failure, const std::string& subject) {
+    using F = CalController::Failure;
+    switch (failure) {
+        case F::LogOfNonPositive: return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: ln needs a value above 0"), {subject});
+        case F::TooLarge: return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: the result is too large to hold"), {subject});
+        case F::ReciprocalOfZero:
+            return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: 1/x of a value within 1e-10 of zero has no value"), {subject});
+        case F::FactorialDomain:
+            return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: n! needs a whole number from 0 to 170"), {subject});
+        case F::CountNotWhole:
+            return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: nCr and nPr need whole numbers from 0 to 2^53"), {subject});
+        case F::CountRBeyondN: return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: nCr and nPr need r at most n"), {subject});
+        case F::NoOldValue:
+            return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: \u0394% needs the old value, an operator and the new value"),
+                        {subject});
+        case F::ChangeFromZero: return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: there is no percent change from 0"), {subject});
+        case F::None:
+        case F::NoRate:
+        case F::NoPeriods:
+        case F::NoPayment:
+        case F::PaymentsPerYear:
+        case F::CompoundingsPerYear: break;
+    }
+    return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error"), {subject});
 }
 
 std::string settingNumber(double x) { return x == kContinuousCompounding ? "\u221E" : formatFloat(x); }
@@ -238,6 +298,32 @@ std::string settingsTag(const TvmRegisters& r) {
     return tag;
 }
 
+// The tape line of a function key: its subject and result, or its error.
+Phrase functionLine(const KeyEvent& e) {
+    const Snapshot& before = e.before;
+    const std::string entry = before.text(Display::Main);
+    const bool pending = !before.operators.empty() && before.operators.back() != "(" && !before.operands.empty();
+    const std::string old = pending ? formatFloat(before.operands.back()) : std::string();
+    std::string subject;
+    const char* format = "%1 = %2";
+    const Action id = e.id();
+    if (id == Action::Ln) subject = "ln " + entry;
+    if (id == Action::Exp) subject = "e^" + entry;
+    if (id == Action::Square) subject = entry + "\u00B2";
+    if (id == Action::Reciprocal) subject = "1/" + entry;
+    if (id == Action::Factorial) subject = entry + "!";
+    if (id == Action::Round) subject = "RND " + entry;
+    if (id == Action::BusinessPercent) {
+        subject = entry + " %";
+        if (pending && (before.operators.back() == "+" || before.operators.back() == "-")) {
+            format = CAMBIST_TR("cambist::History", "%1 of %3 = %2");
+        }
+    }
+    if (id == Action::DeltaPercent) subject = pending ? old + " \u2192 " + entry + " \u0394%" : entry + " \u0394%";
+    if (e.outcome == KeyEvent::Outcome::Failed) return failedLine(e.after.failure, subject);
+    return tape(format, {subject, e.after.text(Display::Main), old});
+}
+
 std::optional<Phrase> tapeLine(const KeyEvent& e) {
     if (e.outcome == KeyEvent::Outcome::NotSent || e.outcome == KeyEvent::Outcome::Refused) return std::nullopt;
     const Snapshot& before = e.before;
@@ -246,7 +332,7 @@ std::optional<Phrase> tapeLine(const KeyEvent& e) {
     const bool settingRefused = (e.id() == Action::SetPY && after.failure == CalController::Failure::PaymentsPerYear) ||
                                 (e.id() == Action::SetCY && after.failure == CalController::Failure::CompoundingsPerYear);
     if (e.outcome == KeyEvent::Outcome::Failed && e.action->traits.evaluates && !settingRefused) {
-        return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error"), {evaluatedExpression(before)});
+        return failedLine(after.failure, evaluatedExpression(before));
     }
     const std::string& value = after.text(Display::Main);
     // A key that finished a pending expression says which.
@@ -335,6 +421,16 @@ std::optional<Phrase> tapeLine(const KeyEvent& e) {
         case Action::ToggleBGN:
             return tape(after.registers.inAdvance() ? CAMBIST_TR("cambist::History", "BGN: payments at the start of each period")
                                                     : CAMBIST_TR("cambist::History", "END: payments at the end of each period"));
+        case Action::Combinations:
+        case Action::Permutations: return std::nullopt;  // operators: the expression line shows them
+        case Action::Ln:
+        case Action::Exp:
+        case Action::Square:
+        case Action::Reciprocal:
+        case Action::Factorial:
+        case Action::Round:
+        case Action::BusinessPercent:
+        case Action::DeltaPercent: return functionLine(e);
         case Action::SetPY:
         case Action::SetCY:
             if (e.outcome == KeyEvent::Outcome::Failed) {
@@ -427,7 +523,21 @@ Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
         case Action::DelCashFlow:
         case Action::SetY:
         case Action::ToggleMode:
+        case Action::Ln:
+        case Action::Exp:
+        case Action::Square:
+        case Action::Reciprocal:
+        case Action::Factorial:
+        case Action::Combinations:
+        case Action::Permutations:
+        case Action::Round:
+        case Action::BusinessPercent:
+        case Action::DeltaPercent:
             changes = spokenChanges(e);
+            // A function key, or an nCr it finished, says why it has no value.
+            if (e.outcome == KeyEvent::Outcome::Failed && isFunctionFailure(e.after.failure)) {
+                changes.push_back(failureReason(e.after.failure));
+            }
             break;
     }
     parts.insert(parts.end(), changes.begin(), changes.end());

@@ -71,6 +71,16 @@ TEST(ErrorGate, EveryActionInTheErrorState) {
         {"toggleBGN", false, false, Display::Main, "- E -"},
         {"setPY", false, true, Display::Main, ""},
         {"setCY", false, true, Display::Main, ""},
+        {"lnPressed", false, true, Display::Main, ""},
+        {"expPressed", false, true, Display::Main, ""},
+        {"squarePressed", false, true, Display::Main, ""},
+        {"reciprocalPressed", false, true, Display::Main, ""},
+        {"factorialPressed", false, true, Display::Main, ""},
+        {"nCrPressed", false, true, Display::Main, ""},
+        {"nPrPressed", false, true, Display::Main, ""},
+        {"roundPressed", false, true, Display::Main, ""},
+        {"businessPercentPressed", false, true, Display::Main, ""},
+        {"deltaPercentPressed", false, true, Display::Main, ""},
     };
     ASSERT_EQ(std::size(cases), kKeyActions.size());
     for (const GateCase& c : cases) {

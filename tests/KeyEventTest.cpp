@@ -91,6 +91,17 @@ TEST(KeyEvent, EveryActionHasItsTapeLineAndItsSpeech) {
          "BGN, payments at the start of each period"},
         {"setPY", "", "12 setPY", "P/Y = 12, C/Y = 12", "Payments per year 12, compoundings per year 12"},
         {"setCY", "12 setPY", "0 setCY", "P/Y = 12, C/Y = ∞", "Payments per year 12, compounded continuously"},
+        // The function keys; their examples are the BA II PLUS guidebook's.
+        {"lnPressed", "203.45", "lnPressed", "ln 203.45 = 5.31542", "5.31542"},
+        {"expPressed", "0.69315", "expPressed", "e^0.69315 = 2.000006", "2.000006"},
+        {"squarePressed", "12.5 negate", "squarePressed", "-12.5² = 156.25", "156.25"},
+        {"reciprocalPressed", "8", "reciprocalPressed", "1/8 = 0.125", "0.125"},
+        {"factorialPressed", "20", "factorialPressed", "20! = 2432902008176640000", "2432902008176640000"},
+        {"nCrPressed", "52 nCrPressed 5", "=", "52 nCr 5 = 2598960", "2598960"},
+        {"nPrPressed", "8 nPrPressed 3", "=", "8 nPr 3 = 336", "336"},
+        {"roundPressed", "2 / 3 =", "roundPressed", "RND 0.666667 = 0.67", "0.67"},
+        {"businessPercentPressed", "498 + 7", "businessPercentPressed", "7 % of 498 = 34.86", "34.86"},
+        {"deltaPercentPressed", "58.5 - 53.25", "deltaPercentPressed", "58.5 → 53.25 Δ% = -8.974359", "-8.974359"},
     };
     ASSERT_EQ(std::size(cases), kActionCount) << "every action needs a row";
     std::set<std::string_view> covered;

@@ -9,7 +9,7 @@ namespace cambist {
 namespace {
 
 bool isOperatorSymbol(const std::string& op) {
-    return op == "(" || op == "+" || op == "-" || op == "*" || op == "/" || op == "^";
+    return op == "(" || op == "+" || op == "-" || op == "*" || op == "/" || op == "^" || op == "C" || op == "P";
 }
 
 // What the window shows, short of the cell texts (the table asks for those
