@@ -1,6 +1,7 @@
 #include "CalculatorWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -127,6 +128,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     });
     buildMenus();
     showMode();
+    showRoundDecimals();
     // Small enough for a 1920 x 1080 screen at 200 % (960 x 540, less the
     // title bar), with every key and four table rows in view.
     const QSize least = minimumSizeHint();
@@ -400,6 +402,23 @@ void CalculatorWindow::buildMenus() {
     edit->addSeparator();
     edit->addAction(tr("Copy &tape"), this, &CalculatorWindow::copyTape);
     edit->addAction(tr("Copy cash &flows"), this, &CalculatorWindow::copyCashFlows);
+    edit->addSeparator();
+    // The places RND rounds to, one choice at a time.
+    QMenu* roundTo = edit->addMenu(tr("&Round to"));
+    roundTo->setObjectName(QStringLiteral("roundToMenu"));
+    auto* places = new QActionGroup(roundTo);
+    for (int decimals = 0; decimals <= CalController::kMaxRoundDecimals; ++decimals) {
+        QAction* choice = roundTo->addAction(tr("%n decimals", nullptr, decimals));
+        choice->setObjectName(QStringLiteral("roundTo%1").arg(decimals));
+        choice->setCheckable(true);
+        choice->setChecked(decimals == controller_->roundDecimals());
+        places->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, decimals] {
+            controller_->setRoundDecimals(decimals);
+            showRoundDecimals();
+            announcer_->announce(tr("RND rounds to %n decimals", nullptr, decimals));
+        });
+    }
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     tapeAction_ = view->addAction(tr("&Tape"));
@@ -563,6 +582,16 @@ const CalculatorWindow::Key* CalculatorWindow::keyTypedBy(const QKeyEvent& event
         }
     }
     return nullptr;
+}
+
+// The RND key names the places it rounds to.
+void CalculatorWindow::showRoundDecimals() {
+    const Key& round = keyFor(Action::Round);
+    const QString what = tr("Round the value to %n decimals", nullptr, controller_->roundDecimals());
+    const QString help = tr("%1. Keys: %2").arg(what, strokesText(*round.spec));
+    round.button->setAccessibleName(what);
+    round.button->setToolTip(help);
+    round.button->setAccessibleDescription(help);
 }
 
 // Digits stand out from the operators, equals and a mode key that is on

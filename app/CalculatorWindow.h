@@ -94,6 +94,7 @@ private:
     const Key* keyTypedBy(const QKeyEvent& event) const;
     void showMode();
     void colourKeys();
+    void showRoundDecimals();
     static constexpr int kAfterFocusMs = 400;
     qint64 keyPaletteKey_ = 0;  // the application palette the keys were coloured from
     // Types "× P/Y", so that years typed before it become periods.

@@ -1,9 +1,10 @@
 #include "Combinatorics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,11 @@ public:
             std::string limb = std::to_string(*it);
             digits += std::string(9 - limb.size(), '0') + limb;
         }
-        return std::strtod(digits.c_str(), nullptr);
+        // Correctly rounded, and in every locale.
+        double value = 0;
+        const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (read.ec == std::errc::result_out_of_range) return HUGE_VAL;
+        return value;
     }
 
 private:

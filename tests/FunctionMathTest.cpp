@@ -4,6 +4,7 @@
 // integers (math.factorial, math.comb, math.perm) converted by float().
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 #include "Combinatorics.h"
@@ -75,6 +76,12 @@ TEST(Rounding, HalvesAwayFromZeroAsTheNumberReads) {
         EXPECT_FALSE(std::signbit(got) && got == 0) << c.x;
     }
     EXPECT_TRUE(std::isnan(roundedHalfAwayFromZero(NAN, 2)));
+    // The same under a locale whose decimal sign is the comma (the window
+    // runs under the user's).
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
+        EXPECT_EQ(roundedHalfAwayFromZero(5.315420274447699, 2), 5.32);
+        std::setlocale(LC_NUMERIC, "C");
+    }
     EXPECT_EQ(roundedHalfAwayFromZero(INFINITY, 2), INFINITY);
 }
 

@@ -231,7 +231,9 @@ double roundedHalfAwayFromZero(double x, int decimals) {
     const std::size_t wholeDigits = kept.size() - static_cast<std::size_t>(decimals);
     std::string text = kept.substr(0, wholeDigits);
     if (decimals > 0) text += "." + kept.substr(wholeDigits);
-    const double magnitude = std::strtod(text.c_str(), nullptr);
+    // from_chars reads the point in every locale (strtod would stop at it under German).
+    double magnitude = 0;
+    std::from_chars(text.data(), text.data() + text.size(), magnitude);
     // -0.001 to two places is 0, not -0.
     if (magnitude == 0) return 0.0;
     return std::signbit(x) ? -magnitude : magnitude;

@@ -399,6 +399,36 @@ private slots:
         dialog->close();
     }
 
+    // The function keys from the keyboard, RND's places from the Edit menu.
+    void functionKeysFromTheKeyboardAndRoundToFromTheMenu() {
+        QTest::keyClicks(window.get(), QStringLiteral("203.45"));
+        QTest::keyClick(window.get(), Qt::Key_L);
+        QCOMPARE(display("number_display"), QStringLiteral("5.31542"));
+        QTest::keyClick(window.get(), Qt::Key_O);
+        QCOMPARE(display("number_display"), QStringLiteral("5.32"));
+        window->findChild<QAction*>(QStringLiteral("roundTo0"))->trigger();
+        QVERIFY(window->lastAnnouncement().contains(QStringLiteral("0 decimals")));
+        QCOMPARE(button("roundPressed")->accessibleName(), QStringLiteral("Round the value to 0 decimals"));
+        QTest::keyClicks(window.get(), QStringLiteral("2.5"));
+        QTest::keyClick(window.get(), Qt::Key_O);
+        QCOMPARE(display("number_display"), QStringLiteral("3"));
+        // 52 nCr 5 and 498 + 7 %+ = typed.
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClicks(window.get(), QStringLiteral("52"));
+        QTest::keyClick(window.get(), Qt::Key_C);
+        QTest::keyClicks(window.get(), QStringLiteral("5="));
+        QCOMPARE(display("number_display"), QStringLiteral("2598960"));
+        QTest::keyClicks(window.get(), QStringLiteral("498+7"));
+        QTest::keyClick(window.get(), Qt::Key_B);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QCOMPARE(display("number_display"), QStringLiteral("532.86"));
+        // No answer: - E - and the reason, spoken.
+        QTest::keyClicks(window.get(), QStringLiteral("0"));
+        QTest::keyClick(window.get(), Qt::Key_L);
+        QCOMPARE(display("number_display"), QStringLiteral("- E -"));
+        QVERIFY2(window->lastAnnouncement().contains(QStringLiteral("ln needs a value above 0")), qPrintable(window->lastAnnouncement()));
+    }
+
     void returnOnAKeyReachedByTabPressesThatKey() {
         click(QStringLiteral("5 memoryIn 7"));
         button("memoryClear")->setFocus();
