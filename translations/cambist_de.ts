@@ -739,6 +739,31 @@
         <source>%1 closed. Display %2</source>
         <translation>%1 geschlossen. Anzeige %2</translation>
     </message>
+    <message>
+        <source>&amp;Round to</source>
+        <translation>&amp;Runden auf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decimals</source>
+        <translation>
+            <numerusform>%n Nachkommastelle</numerusform>
+            <numerusform>%n Nachkommastellen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>RND rounds to %n decimals</source>
+        <translation>
+            <numerusform>RND rundet auf %n Nachkommastelle</numerusform>
+            <numerusform>RND rundet auf %n Nachkommastellen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round the value to %n decimals</source>
+        <translation>
+            <numerusform>Den Wert auf %n Nachkommastelle runden</numerusform>
+            <numerusform>Den Wert auf %n Nachkommastellen runden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowMeasuresSheet</name>
@@ -1573,6 +1598,42 @@
         <source>CPT I/Y → Error: no interest rate between %1 and %2 % balances the registers</source>
         <translation>CPT I/Y → Fehler: kein Zinssatz zwischen %1 und %2 % gleicht die Register aus</translation>
     </message>
+    <message>
+        <source>%1 → Error: ln needs a value above 0</source>
+        <translation>%1 → Fehler: ln braucht einen Wert über 0</translation>
+    </message>
+    <message>
+        <source>%1 → Error: the result is too large to hold</source>
+        <translation>%1 → Fehler: das Ergebnis ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 → Error: 1/x of a value within 1e-10 of zero has no value</source>
+        <translation>%1 → Fehler: 1/x eines Werts innerhalb von 1e-10 um null hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 → Error: n! needs a whole number from 0 to 170</source>
+        <translation>%1 → Fehler: n! braucht eine ganze Zahl von 0 bis 170</translation>
+    </message>
+    <message>
+        <source>%1 → Error: nCr and nPr need whole numbers from 0 to 2^53</source>
+        <translation>%1 → Fehler: nCr und nPr brauchen ganze Zahlen von 0 bis 2^53</translation>
+    </message>
+    <message>
+        <source>%1 → Error: nCr and nPr need r at most n</source>
+        <translation>%1 → Fehler: nCr und nPr brauchen r höchstens n</translation>
+    </message>
+    <message>
+        <source>%1 → Error: Δ% needs the old value, an operator and the new value</source>
+        <translation>%1 → Fehler: Δ% braucht den alten Wert, einen Operator und den neuen Wert</translation>
+    </message>
+    <message>
+        <source>%1 → Error: there is no percent change from 0</source>
+        <translation>%1 → Fehler: von 0 aus gibt es keine prozentuale Änderung</translation>
+    </message>
+    <message>
+        <source>%1 of %3 = %2</source>
+        <translation>%1 von %3 = %2</translation>
+    </message>
 </context>
 <context>
     <name>cambist::InterestConversionSheet</name>
@@ -1955,6 +2016,86 @@
         <source>Store in C/Y, compoundings per year; 0 for continuous</source>
         <translation>In C/Y, Zinsperioden pro Jahr, speichern; 0 für stetig</translation>
     </message>
+    <message>
+        <source>ln</source>
+        <translation>ln</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>eˣ</source>
+        <translation>eˣ</translation>
+    </message>
+    <message>
+        <source>e to the power of the value</source>
+        <translation>e hoch den Wert</translation>
+    </message>
+    <message>
+        <source>x²</source>
+        <translation>x²</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>1/x</source>
+        <translation>1/x</translation>
+    </message>
+    <message>
+        <source>Reciprocal</source>
+        <translation>Kehrwert</translation>
+    </message>
+    <message>
+        <source>n!</source>
+        <translation>n!</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Fakultät</translation>
+    </message>
+    <message>
+        <source>nCr</source>
+        <translation>nCr</translation>
+    </message>
+    <message>
+        <source>Combinations: n nCr r</source>
+        <translation>Kombinationen: n nCr r</translation>
+    </message>
+    <message>
+        <source>nPr</source>
+        <translation>nPr</translation>
+    </message>
+    <message>
+        <source>Permutations: n nPr r</source>
+        <translation>Variationen: n nPr r</translation>
+    </message>
+    <message>
+        <source>RND</source>
+        <translation>RND</translation>
+    </message>
+    <message>
+        <source>Round the value to the set decimals</source>
+        <translation>Den Wert auf die eingestellten Nachkommastellen runden</translation>
+    </message>
+    <message>
+        <source>%+</source>
+        <translation>%+</translation>
+    </message>
+    <message>
+        <source>Business percent: after plus or minus, a percent of the amount before</source>
+        <translation>Kaufmännisches Prozent: nach Plus oder Minus ein Prozentsatz des Betrags davor</translation>
+    </message>
+    <message>
+        <source>Δ%</source>
+        <translation>Δ%</translation>
+    </message>
+    <message>
+        <source>Percent change from the amount before to this one</source>
+        <translation>Prozentuale Änderung vom Betrag davor zu diesem</translation>
+    </message>
 </context>
 <context>
     <name>cambist::KeyStroke</name>
@@ -2329,6 +2470,38 @@
     <message>
         <source>%1 cash flows added, years %2 to %3</source>
         <translation>%1 Zahlungsströme hinzugefügt, Jahre %2 bis %3</translation>
+    </message>
+    <message>
+        <source>ln needs a value above 0</source>
+        <translation>ln braucht einen Wert über 0</translation>
+    </message>
+    <message>
+        <source>the result is too large to hold</source>
+        <translation>das Ergebnis ist zu groß</translation>
+    </message>
+    <message>
+        <source>1/x of a value within 1e-10 of zero has no value</source>
+        <translation>1/x eines Werts innerhalb von 1e-10 um null hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>n! needs a whole number from 0 to 170</source>
+        <translation>n! braucht eine ganze Zahl von 0 bis 170</translation>
+    </message>
+    <message>
+        <source>nCr and nPr need whole numbers from 0 to 2^53</source>
+        <translation>nCr und nPr brauchen ganze Zahlen von 0 bis 2^53</translation>
+    </message>
+    <message>
+        <source>nCr and nPr need r at most n</source>
+        <translation>nCr und nPr brauchen r höchstens n</translation>
+    </message>
+    <message>
+        <source>delta percent needs the old value, an operator and the new value</source>
+        <translation>Delta Prozent braucht den alten Wert, einen Operator und den neuen Wert</translation>
+    </message>
+    <message>
+        <source>there is no percent change from 0</source>
+        <translation>von 0 aus gibt es keine prozentuale Änderung</translation>
     </message>
 </context>
 <context>

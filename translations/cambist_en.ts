@@ -33,6 +33,30 @@
     </message>
 </context>
 <context>
+    <name>cambist::CalculatorWindow</name>
+    <message numerus="yes">
+        <source>%n decimals</source>
+        <translation>
+            <numerusform>%n decimal</numerusform>
+            <numerusform>%n decimals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>RND rounds to %n decimals</source>
+        <translation>
+            <numerusform>RND rounds to %n decimal</numerusform>
+            <numerusform>RND rounds to %n decimals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round the value to %n decimals</source>
+        <translation>
+            <numerusform>Round the value to %n decimal</numerusform>
+            <numerusform>Round the value to %n decimals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>cambist::DatedCashFlowsSheet</name>
     <message numerus="yes">
         <source>The table holds %n rows. Replace them with the %1 pasted rows, or add these after them?</source>
