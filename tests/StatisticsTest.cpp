@@ -1,0 +1,150 @@
+// Statistics and regressions against 40-digit values (tools/
+// statistics-reference.py) of the same doubles, the calculators' failure
+// cases (1,999,999 to 2,000,001, whose S the one-pass formula makes 0) and
+// the data restrictions of each model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Statistics.h"
+
+namespace cambist {
+namespace {
+
+void expectClose(double got, double want, const char* what) {
+    EXPECT_NEAR(got, want, std::fabs(want) * 1e-13 + 1e-300) << what;
+}
+
+TEST(Statistics, SpreadsAreExactWhereTheOnePassFormulaLosesEveryDigit) {
+    struct Case {
+        std::vector<StatisticsRow> rows;
+        double meanX, sampleX, populationX, meanY, sampleY;
+    };
+    const Case cases[] = {
+        {{{1999999, 1}, {2000000, 2}, {2000001, 4}}, 2000000, 1, 0.81649658092772603, 2.3333333333333333, 1.5275252316519467},
+        {{{1e9 - 1, 3}, {1e9, 5}, {1e9 + 1, 4}}, 1e9, 1, 0.81649658092772603, 4, 1},
+        {{{1e-300, 1}, {1e-100, 2}, {1, 3}, {1e100, 5}, {1e300, 8}}, 2.0000000000000001e+299, 4.4721359549995796e+299,
+         4.0000000000000002e+299, 3.8, 2.7748873851023216},
+    };
+    for (const Case& c : cases) {
+        const auto two = twoVariables(c.rows);
+        ASSERT_TRUE(two);
+        expectClose(two->x.mean, c.meanX, "mean x");
+        ASSERT_TRUE(two->x.sample);
+        expectClose(*two->x.sample, c.sampleX, "Sx");
+        expectClose(two->x.population, c.populationX, "sigma x");
+        expectClose(two->y.mean, c.meanY, "mean y");
+        expectClose(*two->y.sample, c.sampleY, "Sy");
+    }
+}
+
+TEST(Statistics, TheFourRegressions) {
+    // y = 2.5, 3.7, 5.5, 7.9, 11.8, 17.0 at x = 1 … 6.
+    const std::vector<StatisticsRow> rows = {{1, 2.5}, {2, 3.7}, {3, 5.5}, {4, 7.9}, {5, 11.8}, {6, 17.0}};
+    const auto two = twoVariables(rows);
+    ASSERT_TRUE(two);
+    struct Want {
+        RegressionModel model;
+        double a, b, r;
+    };
+    const Want wants[] = {
+        {RegressionModel::Linear, -1.8533333333333333, 2.8342857142857143, 0.96676180575874892},
+        {RegressionModel::Logarithmic, 0.10667662275139159, 7.2591756606448191, 0.87701915401159385},
+        {RegressionModel::Exponential, 1.7165590935621292, 1.4675594692694995, 0.99990724578138002},
+        {RegressionModel::Power, 2.0780986249748555, 1.0500932306568771, 0.96951379008320766},
+    };
+    for (const Want& w : wants) {
+        const Fit& fit = two->fit(w.model);
+        ASSERT_TRUE(fit.ok());
+        expectClose(fit.a, w.a, "a");
+        expectClose(fit.b, w.b, "b");
+        expectClose(*fit.r, w.r, "r");
+        // The forecasts invert each other.
+        const auto y = forecastY(w.model, fit, 4.5);
+        ASSERT_TRUE(y);
+        const auto x = forecastX(w.model, fit, *y);
+        ASSERT_TRUE(x);
+        EXPECT_NEAR(*x, 4.5, 1e-12);
+    }
+    EXPECT_EQ(two->bestFit(), RegressionModel::Exponential);
+    expectClose(two->sumOfProducts, 1 * 2.5 + 2 * 3.7 + 3 * 5.5 + 4 * 7.9 + 5 * 11.8 + 6 * 17.0, "sum xy");
+}
+
+TEST(Statistics, WideAndNearlyCollinearData) {
+    const std::vector<StatisticsRow> wide = {{1e-300, 1}, {1e-100, 2}, {1, 3}, {1e100, 5}, {1e300, 8}};
+    const auto w = twoVariables(wide);
+    ASSERT_TRUE(w);
+    expectClose(w->fit(RegressionModel::Linear).b, 5.2499999999999997e-300, "LIN b");
+    expectClose(*w->fit(RegressionModel::Linear).r, 0.84611411222664931, "LIN r");
+    expectClose(w->fit(RegressionModel::Power).b, 0.0015536049848239342, "PWR b");
+    expectClose(*w->fit(RegressionModel::Power).r, 0.99325812070382086, "PWR r");
+    const std::vector<StatisticsRow> collinear = {{1, 3}, {2, 5.000000001}, {3, 7}, {4, 9.000000001}, {5, 11}};
+    const auto c = twoVariables(collinear);
+    expectClose(c->fit(RegressionModel::Linear).a, 1.0000000004, "LIN a");
+    expectClose(c->fit(RegressionModel::Linear).b, 2.0, "LIN b");
+    expectClose(*c->fit(RegressionModel::Exponential).r, 0.98220493196015417, "EXP r");
+}
+
+TEST(Statistics, OneVariableWithFrequencies) {
+    // 2 twice, 4 three times, 10 once: n 6, mean 26/6.
+    const std::vector<StatisticsRow> rows = {{2, 2}, {4, 3}, {10, 1}};
+    const auto one = oneVariable(rows);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->n, 6);
+    expectClose(one->x.mean, 26.0 / 6, "mean");
+    expectClose(one->x.sum, 26, "sum");
+    expectClose(one->x.sumOfSquares, 8 + 48 + 100, "sum of squares");
+    // Σ(x - mean)² = 156 - 26²/6 = 43.333…
+    expectClose(one->x.population, std::sqrt((156 - 676.0 / 6) / 6), "sigma");
+    expectClose(*one->x.sample, std::sqrt((156 - 676.0 / 6) / 5), "S");
+}
+
+TEST(Statistics, WhatHasNoValueSaysSo) {
+    // One row: no S, no fit.
+    const std::vector<StatisticsRow> single = {{5, 7}};
+    const auto s = twoVariables(single);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->x.sample);
+    EXPECT_EQ(s->x.population, 0);
+    EXPECT_EQ(s->fit(RegressionModel::Linear).refusal, FitRefusal::TooFewRows);
+    const std::vector<StatisticsRow> once = {{5, 1}};
+    EXPECT_FALSE(oneVariable(once)->x.sample);
+    EXPECT_EQ(oneVariable(single)->x.sample, 0.0);  // 5 seven times
+    // Equal x: no slope. x at or below 0: no LN or PWR; y at or below 0: no EXP or PWR.
+    const std::vector<StatisticsRow> equalX = {{3, 1}, {3, 2}, {3, 4}};
+    EXPECT_EQ(twoVariables(equalX)->fit(RegressionModel::Linear).refusal, FitRefusal::EqualX);
+    const std::vector<StatisticsRow> signs = {{-1, 2}, {2, -3}, {3, 5}};
+    const auto t = twoVariables(signs);
+    EXPECT_TRUE(t->fit(RegressionModel::Linear).ok());
+    EXPECT_EQ(t->fit(RegressionModel::Logarithmic).refusal, FitRefusal::XNotPositive);
+    EXPECT_EQ(t->fit(RegressionModel::Exponential).refusal, FitRefusal::YNotPositive);
+    EXPECT_EQ(t->fit(RegressionModel::Power).refusal, FitRefusal::XNotPositive);
+    EXPECT_EQ(t->bestFit(), RegressionModel::Linear);
+    // Equal y: a slope of 0 and no r.
+    const std::vector<StatisticsRow> flat = {{1, 4}, {2, 4}, {3, 4}};
+    EXPECT_FALSE(twoVariables(flat)->fit(RegressionModel::Linear).r);
+    EXPECT_FALSE(twoVariables(flat)->bestFit());
+    EXPECT_FALSE(forecastX(RegressionModel::Linear, twoVariables(flat)->fit(RegressionModel::Linear), 5));
+    // No rows, a value not finite, no frequency: nothing.
+    EXPECT_FALSE(twoVariables({}));
+    const std::vector<StatisticsRow> infinite = {{1, INFINITY}};
+    EXPECT_FALSE(twoVariables(infinite));
+    const std::vector<StatisticsRow> noFrequency = {{1, 0}, {2, 0}};
+    EXPECT_FALSE(oneVariable(noFrequency));
+}
+
+TEST(Statistics, AMillionRowsKeepTheirDigits) {
+    // 1,000,000 rows of 1e9 + (i mod 3) - 1: the mean 1e9 exactly and S just over sqrt(2/3).
+    std::vector<StatisticsRow> rows(1'000'000);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {1e9 + static_cast<double>(i % 3) - 1, 1};
+    const auto one = oneVariable(rows);
+    ASSERT_TRUE(one);
+    // 333,334 rows at -1, 333,333 at 0 and at +1: the mean is 1e9 - 1/1,000,000.
+    expectClose(one->x.mean, 1e9 - 1e-6, "mean");
+    const double ss = 333334 * std::pow(-1 + 1e-6, 2) + 333333 * std::pow(1e-6, 2) + 333333 * std::pow(1 + 1e-6, 2);
+    EXPECT_NEAR(*one->x.sample, std::sqrt(ss / 999999), 1e-12);
+}
+
+}  // namespace
+}  // namespace cambist
