@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Statistics.h"
+#include "StatisticsModel.h"
 
 namespace cambist {
 namespace {
@@ -144,6 +145,75 @@ TEST(Statistics, AMillionRowsKeepTheirDigits) {
     expectClose(one->x.mean, 1e9 - 1e-6, "mean");
     const double ss = 333334 * std::pow(-1 + 1e-6, 2) + 333333 * std::pow(1e-6, 2) + 333333 * std::pow(1 + 1e-6, 2);
     EXPECT_NEAR(*one->x.sample, std::sqrt(ss / 999999), 1e-12);
+}
+
+}  // namespace
+}  // namespace cambist
+
+namespace cambist {
+namespace {
+
+const StatisticsLine* find(const StatisticsResult& r, StatisticsItem item,
+                           std::optional<RegressionModel> model = std::nullopt) {
+    for (const StatisticsLine& l : r.lines) {
+        if (l.item == item && l.model == model) return &l;
+    }
+    return nullptr;
+}
+
+TEST(StatisticsModel, LinesWithTheirValuesAndWhatUseTypes) {
+    StatisticsInput input;
+    input.rows = {{1, 2.5}, {2, 3.7}, {3, 5.5}, {4, 7.9}, {5, 11.8}, {6, 17.0}};
+    input.forecastAtX = 7;
+    const StatisticsResult r = computeStatistics(input);
+    EXPECT_EQ(r.gap, StatisticsGap::None);
+    EXPECT_EQ(r.bestFit, RegressionModel::Exponential);
+    EXPECT_EQ(find(r, StatisticsItem::N)->typed, "6");
+    EXPECT_EQ(find(r, StatisticsItem::MeanX)->typed, "3.5");
+    EXPECT_EQ(find(r, StatisticsItem::B, RegressionModel::Linear)->typed, "2.83428571429");
+    // EXP at x = 7: 1.71655909356 · 1.46755946927^7.
+    const StatisticsLine* y = find(r, StatisticsItem::ForecastY, RegressionModel::Exponential);
+    ASSERT_TRUE(y->value);
+    EXPECT_NEAR(*y->value, 1.7165590935621292 * std::pow(1.4675594692694995, 7), 1e-11);
+    // No Y' given: no X' forecast, and it says why.
+    const StatisticsLine* x = find(r, StatisticsItem::ForecastX, RegressionModel::Linear);
+    EXPECT_FALSE(x->value);
+    EXPECT_EQ(x->gap, StatisticsGap::NoForecast);
+    EXPECT_TRUE(x->typed.empty());
+}
+
+TEST(StatisticsModel, GapsForTheTableAndForEachModel) {
+    struct Case {
+        Variables variables;
+        std::vector<StatisticsRow> rows;
+        StatisticsGap table;
+    };
+    const Case cases[] = {
+        {Variables::Two, {}, StatisticsGap::NoRows},
+        {Variables::Two, {{1, NAN}}, StatisticsGap::NotFinite},
+        {Variables::One, {{1, 0}}, StatisticsGap::NoFrequency},
+        {Variables::One, {{1, -2}, {3, 5}}, StatisticsGap::NoFrequency},
+    };
+    for (const Case& c : cases) {
+        const StatisticsResult r = computeStatistics({c.variables, c.rows, std::nullopt, std::nullopt});
+        EXPECT_EQ(r.gap, c.table);
+        EXPECT_TRUE(r.lines.empty());
+    }
+    const StatisticsResult signs = computeStatistics({Variables::Two, {{-1, 2}, {2, -3}, {3, 5}}, 1.0, 1.0});
+    EXPECT_EQ(find(signs, StatisticsItem::A, RegressionModel::Logarithmic)->gap, StatisticsGap::XNotPositive);
+    EXPECT_EQ(find(signs, StatisticsItem::R, RegressionModel::Exponential)->gap, StatisticsGap::YNotPositive);
+    EXPECT_TRUE(find(signs, StatisticsItem::ForecastY, RegressionModel::Linear)->value);
+    const StatisticsResult single = computeStatistics({Variables::Two, {{5, 7}}, std::nullopt, std::nullopt});
+    EXPECT_EQ(find(single, StatisticsItem::SampleX)->gap, StatisticsGap::OneObservation);
+    EXPECT_EQ(find(single, StatisticsItem::B, RegressionModel::Linear)->gap, StatisticsGap::TooFewRows);
+    const StatisticsResult flat = computeStatistics({Variables::Two, {{1, 4}, {2, 4}}, std::nullopt, std::nullopt});
+    EXPECT_EQ(find(flat, StatisticsItem::R, RegressionModel::Linear)->gap, StatisticsGap::EqualY);
+    EXPECT_EQ(find(flat, StatisticsItem::B, RegressionModel::Linear)->value, 0.0);
+    // One variable: n is the sum of the frequencies; there are no y lines and no fits.
+    const StatisticsResult one = computeStatistics({Variables::One, {{2, 2}, {4, 3}, {10, 1}}, std::nullopt, std::nullopt});
+    EXPECT_EQ(find(one, StatisticsItem::N)->value, 6.0);
+    EXPECT_FALSE(find(one, StatisticsItem::MeanY));
+    EXPECT_FALSE(find(one, StatisticsItem::A, RegressionModel::Linear));
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The statistics sheet's model: its rows as one variable with frequencies
+// or as (x, y) pairs, and what the sheet lists of them, line by line: each
+// a label, a value or the reason it has none, and what Use types for it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Statistics.h"
+
+namespace cambist {
+
+enum class Variables : std::uint8_t { One, Two };
+
+// Past this many rows the sheet computes away from the keys.
+inline constexpr std::size_t kStatisticsRowsAtOnce = 100'000;
+// The rows a sheet holds.
+inline constexpr std::size_t kMaxStatisticsRows = 1'000'000;
+
+struct StatisticsInput {
+    Variables variables = Variables::Two;
+    std::vector<StatisticsRow> rows;
+    std::optional<double> forecastAtX;  // X' for the forecasts of Y'
+    std::optional<double> forecastAtY;  // Y' for the forecasts of X'
+};
+
+// Why a line has no value.
+enum class StatisticsGap : std::uint8_t {
+    None,
+    NoRows,          // the table is empty
+    NotFinite,       // a value is not a finite number
+    NoFrequency,     // one variable: the frequencies add up to 0, or one is negative
+    OneObservation,  // S needs two observations
+    XNotPositive,    // LN, PWR: an x at or below 0
+    YNotPositive,    // EXP, PWR: a y at or below 0
+    EqualX,          // every x the same: no slope
+    TooFewRows,      // a regression needs two rows
+    EqualY,          // every y the same: no r
+    NoForecast,      // no X' or Y' given, or the curve has no value there
+};
+
+// What a line is; the view words it.
+enum class StatisticsItem : std::uint8_t {
+    N, MeanX, SampleX, PopulationX, SumX, SumSquaresX,
+    MeanY, SampleY, PopulationY, SumY, SumSquaresY, SumXY,
+    A, B, R, RSquared, ForecastY, ForecastX,
+};
+
+struct StatisticsLine {
+    StatisticsItem item;
+    std::optional<RegressionModel> model;  // for A … ForecastX
+    std::optional<double> value;
+    StatisticsGap gap = StatisticsGap::None;
+    std::string typed;  // what Use types; empty when nothing
+};
+
+struct StatisticsResult {
+    StatisticsGap gap = StatisticsGap::None;  // for the whole table
+    std::vector<StatisticsLine> lines;
+    std::optional<RegressionModel> bestFit;
+};
+
+StatisticsResult computeStatistics(const StatisticsInput& input);
+
+}  // namespace cambist
