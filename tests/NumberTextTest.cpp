@@ -190,7 +190,13 @@ TEST(LocaleNumber, ReadAsASpreadsheetInTheLocaleReadsIt) {
         {"abc", '.', std::nullopt},
         {",", '.', std::nullopt},
         {"", '.', std::nullopt},
-        {"1e5", '.', std::nullopt},
+        // A power of ten, as spreadsheets write it.
+        {"1e5", '.', 100000.0},
+        {"6,02E+23", ',', 6.02e23},
+        {"-1.5e-300", '.', -1.5e-300},
+        {"1e", '.', std::nullopt},
+        {"e5", '.', std::nullopt},
+        {"1e400", '.', std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " with " + c.decimal);

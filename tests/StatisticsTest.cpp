@@ -218,3 +218,47 @@ TEST(StatisticsModel, GapsForTheTableAndForEachModel) {
 
 }  // namespace
 }  // namespace cambist
+
+namespace cambist {
+namespace {
+
+TEST(StatisticsModel, PastedRowsReadAsASpreadsheetCopiesThem) {
+    const auto two = readStatisticsRows("x\ty\n1\t2,5\n1.000,5\t-3\n\n4\t5\n", ',', Variables::Two);
+    ASSERT_TRUE(two.ok());
+    ASSERT_EQ(two.rows.size(), 3U);
+    EXPECT_EQ(two.rows[0].y, 2.5);
+    EXPECT_EQ(two.rows[1].x, 1000.5);
+    // One variable: a column of values, each once, or values and frequencies.
+    const auto column = readStatisticsRows("7\n8\t3\n", '.', Variables::One);
+    ASSERT_TRUE(column.ok());
+    EXPECT_EQ(column.rows[0].y, 1);
+    EXPECT_EQ(column.rows[1].y, 3);
+    struct Refused {
+        const char* text;
+        Variables variables;
+        StatisticsPasteRefusal why;
+        std::size_t line;
+    };
+    const Refused refused[] = {
+        {"1\t2\n3\t\n", Variables::Two, StatisticsPasteRefusal::MissingY, 2},  // an empty cell
+        {"1\t2\nn/a\t4\n", Variables::Two, StatisticsPasteRefusal::NotANumber, 2},
+        {"1\t2\t3\n", Variables::Two, StatisticsPasteRefusal::TooManyFields, 1},
+        {"x\ty\n", Variables::Two, StatisticsPasteRefusal::NoRows, 0},
+        {"1,000\t2\n", Variables::Two, StatisticsPasteRefusal::None, 0},
+    };
+    for (const Refused& r : refused) {
+        const auto read = readStatisticsRows(r.text, '.', r.variables);
+        EXPECT_EQ(read.refusal, r.why) << r.text;
+        EXPECT_EQ(read.line, r.line) << r.text;
+    }
+    // Copy gives every digit back, with the locale's sign.
+    const std::vector<StatisticsRow> rows = {{0.1 + 0.2, 1e-300}, {-2.5, 3}};
+    EXPECT_EQ(statisticsRowsText(rows, "x", "y", ','), "x\ty\n0,30000000000000004\t1e-300\n-2,5\t3\n");
+    const auto back = readStatisticsRows(statisticsRowsText(rows, "x", "y", ','), ',', Variables::Two);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.rows[0].x, 0.1 + 0.2);
+    EXPECT_EQ(back.rows[0].y, 1e-300);
+}
+
+}  // namespace
+}  // namespace cambist

@@ -190,8 +190,22 @@ std::optional<std::string> plainLocaleNumber(std::string_view text, char decimal
 }
 
 std::optional<double> readLocaleNumber(std::string_view text, char decimal, TypedNumberFault* fault) {
-    const auto plain = plainLocaleNumber(text, decimal, fault);
+    // A power of ten after the digits, as spreadsheets write very large and
+    // very small values ("1e-300", "6,02E+23" under German).
+    std::string_view exponent;
+    if (const auto e = text.find_last_of("eE"); e != std::string_view::npos && e > 0) {
+        std::string_view power = text.substr(e + 1);
+        while (!power.empty() && (power.back() == ' ' || power.back() == '\r')) power.remove_suffix(1);
+        std::string_view digits = power;
+        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+        if (!digits.empty() && digits.size() <= 4 && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+            exponent = power;
+            text = text.substr(0, e);
+        }
+    }
+    auto plain = plainLocaleNumber(text, decimal, fault);
     if (!plain) return std::nullopt;
+    if (!exponent.empty()) plain->append("e").append(exponent);
     double value = 0;
     const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
     if (error != std::errc() || end != plain->data() + plain->size() || !std::isfinite(value)) {

@@ -1,8 +1,12 @@
 #include "StatisticsModel.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
+#include "NumberText.h"
+#include "TableText.h"
 #include "UseKeys.h"
 
 namespace cambist {
@@ -90,6 +94,59 @@ StatisticsResult computeStatistics(const StatisticsInput& input) {
     for (const RegressionModel model : kRegressionModels) addFit(result.lines, model, two->fit(model), input);
     result.bestFit = two->bestFit();
     return result;
+}
+
+ReadStatisticsRows readStatisticsRows(std::string_view text, char decimal, Variables variables) {
+    ReadStatisticsRows read;
+    const auto refuse = [&read](StatisticsPasteRefusal why, std::size_t line) {
+        read = ReadStatisticsRows{{}, why, line};
+        return read;
+    };
+    const auto number = [decimal](std::string_view cell) { return readLocaleNumber(cell, decimal); };
+    const std::vector<std::string_view> lines = tableLines(text);
+    bool first = true;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::size_t lineNumber = k + 1;
+        const std::vector<std::string_view> cells = tableCells(lines[k]);
+        if (isBlankRow(cells)) continue;
+        if (first && isHeaderRow(cells, [&number](std::string_view cell) { return number(cell).has_value(); })) {
+            first = false;
+            continue;
+        }
+        first = false;
+        const auto x = number(cells[0]);
+        if (!x) return refuse(StatisticsPasteRefusal::NotANumber, lineNumber);
+        if (!emptyFrom(cells, 2)) return refuse(StatisticsPasteRefusal::TooManyFields, lineNumber);
+        double y = 1;
+        if (cells.size() >= 2 && !cells[1].empty()) {
+            const auto cell = number(cells[1]);
+            if (!cell) return refuse(StatisticsPasteRefusal::NotANumber, lineNumber);
+            y = *cell;
+        } else if (variables == Variables::Two) {
+            return refuse(StatisticsPasteRefusal::MissingY, lineNumber);
+        }
+        read.rows.push_back({*x, y});
+        if (read.rows.size() > kMaxStatisticsRows) return refuse(StatisticsPasteRefusal::TooManyRows, lineNumber);
+    }
+    if (read.rows.empty()) return refuse(StatisticsPasteRefusal::NoRows, 0);
+    return read;
+}
+
+std::string statisticsRowsText(std::span<const StatisticsRow> rows, std::string_view xHeader, std::string_view yHeader,
+                               char decimal) {
+    std::string text;
+    text.append(xHeader).append("\t").append(yHeader).append("\n");
+    // Every digit the value holds (the shortest text that reads back as
+    // it), with the locale's decimal sign.
+    const auto written = [decimal](double v) {
+        std::array<char, 32> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v).ptr;
+        std::string s(buffer.data(), end);
+        std::replace(s.begin(), s.end(), '.', decimal);
+        return s;
+    };
+    for (const StatisticsRow& row : rows) text += written(row.x) + "\t" + written(row.y) + "\n";
+    return text;
 }
 
 }  // namespace cambist

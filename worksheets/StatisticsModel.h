@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Statistics.h"
@@ -64,5 +65,25 @@ struct StatisticsResult {
 };
 
 StatisticsResult computeStatistics(const StatisticsInput& input);
+
+// Why pasted rows were refused, whole.
+enum class StatisticsPasteRefusal : std::uint8_t { None, NoRows, NotANumber, MissingY, TooManyFields, TooManyRows };
+
+struct ReadStatisticsRows {
+    std::vector<StatisticsRow> rows;
+    StatisticsPasteRefusal refusal = StatisticsPasteRefusal::None;
+    std::size_t line = 0;  // 1-based, when refused
+    bool ok() const { return refusal == StatisticsPasteRefusal::None; }
+};
+
+// Rows from text a spreadsheet copies: a column of x, or x and y (or x and
+// its frequency) separated by a tab, numbers as the locale with decimal
+// writes them, a header line of words skipped. For one variable a lone x
+// has the frequency 1; for two an empty y is refused with its line, never
+// taken from another column.
+ReadStatisticsRows readStatisticsRows(std::string_view text, char decimal, Variables variables);
+// The rows as tab-separated text with a header, for the clipboard.
+std::string statisticsRowsText(std::span<const StatisticsRow> rows, std::string_view xHeader, std::string_view yHeader,
+                               char decimal);
 
 }  // namespace cambist
