@@ -12,6 +12,7 @@
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
 #include "PercentSheet.h"
+#include "StatisticsSheet.h"
 #include "Worksheets.h"
 
 namespace cambist {
@@ -23,7 +24,7 @@ Worksheet* make(QWidget* parent) {
     return new Sheet(parent);
 }
 
-const std::array<WorksheetKind, 10> kKinds = {{
+const std::array<WorksheetKind, 11> kKinds = {{
     {"tvm", QT_TRANSLATE_NOOP("cambist::Worksheets", "TVM solver"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&TVM solver"), Qt::Key_1, "TvmSolverModel", {420, 260}, &make<TvmSolverSheet>},
     {"amortization", QT_TRANSLATE_NOOP("cambist::Worksheets", "Amortization schedule"),
@@ -47,6 +48,9 @@ const std::array<WorksheetKind, 10> kKinds = {{
      QT_TRANSLATE_NOOP("cambist::Worksheets", "D&epreciation"), Qt::Key_9, "DepreciationModel", {600, 480}, &make<DepreciationSheet>},
     {"percent", QT_TRANSLATE_NOOP("cambist::Worksheets", "Business percentages"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "B&usiness percentages"), Qt::Key_0, "PercentModel", {460, 360}, &make<PercentSheet>},
+    {"statistics", QT_TRANSLATE_NOOP("cambist::Worksheets", "Statistics"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "Statistics and &regression"), Qt::Key_unknown, "StatisticsModel", {720, 480},
+     &make<StatisticsSheet>},
 }};
 
 }  // namespace

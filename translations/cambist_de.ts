@@ -2505,6 +2505,257 @@
     </message>
 </context>
 <context>
+    <name>cambist::StatisticsSheet</name>
+    <message>
+        <source>Row %1: not a number</source>
+        <translation>Zeile %1: keine Zahl</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Two variables: x and y</source>
+        <translation>Zwei Variablen: x und y</translation>
+    </message>
+    <message>
+        <source>One variable: x and its frequency</source>
+        <translation>Eine Variable: x und seine Häufigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>D&amp;aten</translation>
+    </message>
+    <message>
+        <source>Data rows</source>
+        <translation>Datenzeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove row</source>
+        <translation>Zeile &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy rows</source>
+        <translation>Zeilen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste rows</source>
+        <translation>Zeilen einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>X prime, for the forecasts of y</source>
+        <translation>X Strich, für die Prognosen von y</translation>
+    </message>
+    <message>
+        <source>Y prime, for the forecasts of x</source>
+        <translation>Y Strich, für die Prognosen von x</translation>
+    </message>
+    <message>
+        <source>&amp;X′</source>
+        <translation>&amp;X′</translation>
+    </message>
+    <message>
+        <source>&amp;Y′</source>
+        <translation>&amp;Y′</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Computing the statistics of %n rows…</source>
+        <translation>
+            <numerusform>Die Statistik von %n Zeile wird berechnet…</numerusform>
+            <numerusform>Die Statistik von %n Zeilen wird berechnet…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no rows: type or paste x and y</source>
+        <translation>keine Zeilen: x und y tippen oder einfügen</translation>
+    </message>
+    <message>
+        <source>a value is not a finite number</source>
+        <translation>ein Wert ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>the frequencies must be 0 or above, and add up to more than 0</source>
+        <translation>die Häufigkeiten müssen 0 oder mehr sein und zusammen mehr als 0 ergeben</translation>
+    </message>
+    <message>
+        <source>needs two observations</source>
+        <translation>braucht zwei Beobachtungen</translation>
+    </message>
+    <message>
+        <source>needs every x above 0</source>
+        <translation>braucht jedes x über 0</translation>
+    </message>
+    <message>
+        <source>needs every y above 0</source>
+        <translation>braucht jedes y über 0</translation>
+    </message>
+    <message>
+        <source>every x is the same: no slope</source>
+        <translation>alle x sind gleich: keine Steigung</translation>
+    </message>
+    <message>
+        <source>needs two rows</source>
+        <translation>braucht zwei Zeilen</translation>
+    </message>
+    <message>
+        <source>every y is the same: no r</source>
+        <translation>alle y sind gleich: kein r</translation>
+    </message>
+    <message>
+        <source>no value: give a value, inside the curve&apos;s range</source>
+        <translation>kein Wert: einen Wert im Bereich der Kurve angeben</translation>
+    </message>
+    <message>
+        <source>x̄ (mean)</source>
+        <translation>x̄ (Mittelwert)</translation>
+    </message>
+    <message>
+        <source>Sx (n − 1)</source>
+        <translation>Sx (n − 1)</translation>
+    </message>
+    <message>
+        <source>σx (n)</source>
+        <translation>σx (n)</translation>
+    </message>
+    <message>
+        <source>ȳ (mean)</source>
+        <translation>ȳ (Mittelwert)</translation>
+    </message>
+    <message>
+        <source>Sy (n − 1)</source>
+        <translation>Sy (n − 1)</translation>
+    </message>
+    <message>
+        <source>σy (n)</source>
+        <translation>σy (n)</translation>
+    </message>
+    <message>
+        <source>Y′ at X′</source>
+        <translation>Y′ bei X′</translation>
+    </message>
+    <message>
+        <source>X′ at Y′</source>
+        <translation>X′ bei Y′</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>best fit %1 (largest |r|)</source>
+        <translation>beste Anpassung %1 (größtes |r|)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows left out: a cell is not a number</source>
+        <translation>
+            <numerusform>%n Zeile ausgelassen: eine Zelle ist keine Zahl</numerusform>
+            <numerusform>%n Zeilen ausgelassen: eine Zelle ist keine Zahl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste refused, rows unchanged: %1</source>
+        <translation>Einfügen abgelehnt, Zeilen unverändert: %1</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>keine Zeilen</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>no y beside the x</source>
+        <translation>kein y neben dem x</translation>
+    </message>
+    <message>
+        <source>more than two values</source>
+        <translation>mehr als zwei Werte</translation>
+    </message>
+    <message>
+        <source>more than %1 rows</source>
+        <translation>mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>with the rows already there, more than %1 rows</source>
+        <translation>mit den vorhandenen Zeilen mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Rows pasted: %1</source>
+        <translation>Zeilen eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>the clipboard holds no text</source>
+        <translation>die Zwischenablage enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>der Text ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the clipboard could not be read</source>
+        <translation>die Zwischenablage konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the program holding the clipboard did not answer within %1 s</source>
+        <translation>das Programm, das die Zwischenablage hält, hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>Paste rows</source>
+        <translation>Zeilen einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The table holds %n rows. Replace them with the pasted rows, or add these after them?</source>
+        <translation>
+            <numerusform>Die Tabelle enthält %n Zeile. Ersetzen Sie sie durch die eingefügten Zeilen, oder fügen Sie diese dahinter an?</numerusform>
+            <numerusform>Die Tabelle enthält %n Zeilen. Ersetzen Sie sie durch die eingefügten Zeilen, oder fügen Sie diese dahinter an?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Add after them</source>
+        <translation>&amp;Dahinter anfügen</translation>
+    </message>
+</context>
+<context>
     <name>cambist::TapePane</name>
     <message>
         <source>Tape</source>
@@ -2761,6 +3012,14 @@
     <message>
         <source>Paste refused: the program holding the clipboard did not answer within %1 s</source>
         <translation>Einfügen abgelehnt: das Programm, das die Zwischenablage hält, hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistics and &amp;regression</source>
+        <translation>Stat&amp;istik und Regression</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,37 @@
     </message>
 </context>
 <context>
+    <name>cambist::StatisticsSheet</name>
+    <message numerus="yes">
+        <source>Computing the statistics of %n rows…</source>
+        <translation>
+            <numerusform>Computing the statistics of %n row…</numerusform>
+            <numerusform>Computing the statistics of %n rows…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows left out: a cell is not a number</source>
+        <translation>
+            <numerusform>%n row left out: a cell is not a number</numerusform>
+            <numerusform>%n rows left out: a cell is not a number</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The table holds %n rows. Replace them with the pasted rows, or add these after them?</source>
+        <translation>
+            <numerusform>The table holds %n row. Replace it with the pasted rows, or add these after it?</numerusform>
+            <numerusform>The table holds %n rows. Replace them with the pasted rows, or add these after them?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>cambist::TapePane</name>
     <message numerus="yes">
         <source>(%n characters; Copy tape gives the whole line)</source>

@@ -51,6 +51,7 @@
 #include "MeasuresSheet.h"
 #include "WorksheetRegistry.h"
 #include "Worksheets.h"
+#include "StatisticsSheet.h"
 #include "KeyBindings.h"
 #include "KeyColours.h"
 #include "KeyCatalogue.h"
@@ -1297,6 +1298,44 @@ private slots:
             }
         }
         QLocale::setDefault(QLocale::system());
+    }
+
+    // The statistics sheet: pasted rows, the regressions, an edit that does
+    // not read, one variable with frequencies, and Use.
+    void theStatisticsSheet() {
+        QLocale::setDefault(QLocale::c());
+        window->showWorksheet("statistics");
+        auto* sheet = qobject_cast<StatisticsSheet*>(window->worksheet("statistics"));
+        QVERIFY(sheet && sheet->isVisible());
+        QVERIFY(sheet->statusText().contains(QStringLiteral("no rows")));
+        QVERIFY(sheet->pasteText(QStringLiteral("x\ty\n1\t2.5\n2\t3.7\n3\t5.5\n4\t7.9\n5\t11.8\n6\t17\n")));
+        QCOMPARE(sheet->valueText(QStringLiteral("LIN b")), QStringLiteral("2.834286"));
+        QCOMPARE(sheet->valueText(QStringLiteral("EXP r")), QStringLiteral("0.999907"));
+        QVERIFY2(sheet->statusText().contains(QStringLiteral("best fit EXP")), qPrintable(sheet->statusText()));
+        sheet->findChild<QLineEdit*>(QStringLiteral("forecastAtX"))->setText(QStringLiteral("7"));
+        QCOMPARE(sheet->valueText(QStringLiteral("LIN Y\u2032 at X\u2032")), QStringLiteral("17.986667"));
+        // A cell typed so that it does not read leaves its row out, and says so.
+        StatisticsRowsModel& rows = sheet->rows();
+        rows.setData(rows.index(5, 1), QStringLiteral("n/a"), Qt::EditRole);
+        QCOMPARE(sheet->valueText(QStringLiteral("n")), QStringLiteral("5"));
+        QVERIFY2(sheet->statusText().contains(QStringLiteral("left out: a cell is not a number")), qPrintable(sheet->statusText()));
+        rows.setData(rows.index(5, 1), QStringLiteral("17"), Qt::EditRole);
+        QCOMPARE(sheet->valueText(QStringLiteral("n")), QStringLiteral("6"));
+        // A refused paste changes nothing.
+        QVERIFY(!sheet->pasteText(QStringLiteral("1\t2\n3\t\n")));
+        QVERIFY(sheet->statusText().contains(QStringLiteral("line 2: no y beside the x")));
+        QCOMPARE(rows.rowCount(), 6);
+        // Use types the line's value.
+        sheet->useLine(0);
+        QCOMPARE(display("number_display"), QStringLiteral("6"));
+        // One variable: x and frequencies.
+        sheet->findChild<QComboBox*>(QStringLiteral("statisticsVariables"))->setCurrentIndex(1);
+        QVERIFY(sheet->pasteText(QStringLiteral("2\t2\n4\t3\n10\n")));
+        QCOMPARE(sheet->valueText(QStringLiteral("n")), QStringLiteral("6"));
+        QCOMPARE(sheet->valueText(QStringLiteral("x\u0304 (mean)")), QStringLiteral("4.333333"));
+        QVERIFY(sheet->valueText(QStringLiteral("LIN b")).isEmpty());
+        QCOMPARE(rows.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Frequency"));
+        QCOMPARE(sheet->copyText(), QStringLiteral("x\tFrequency\n2\t2\n4\t3\n10\t1\n"));
     }
 
     void theDeskWorksheets() {
