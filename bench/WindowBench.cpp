@@ -21,6 +21,7 @@
 
 #include "CalculatorWindow.h"
 #include "DatedSheet.h"
+#include "StatisticsSheet.h"
 #include "MeasuresSheet.h"
 #include "KeyCatalogue.h"
 #include "PastedText.h"
@@ -220,6 +221,7 @@ void waitForSheets(cambist::CalculatorWindow& window) {
         if (auto* profile = qobject_cast<cambist::NpvProfileSheet*>(window.worksheet("npv"))) busy |= profile->isComputing();
         if (auto* measures = qobject_cast<cambist::CashFlowMeasuresSheet*>(window.worksheet("measures"))) busy |= measures->isComputing();
         if (auto* dated = qobject_cast<cambist::DatedCashFlowsSheet*>(window.worksheet("dated"))) busy |= dated->isComputing();
+        if (auto* statistics = qobject_cast<cambist::StatisticsSheet*>(window.worksheet("statistics"))) busy |= statistics->isComputing();
         if (!busy) break;
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     }
@@ -239,8 +241,19 @@ QString datedRowsText(int rows) {
     return text;
 }
 
+// A million (x, y) rows, near a line.
+std::vector<cambist::StatisticsRow> statisticsRows(std::size_t count) {
+    std::vector<cambist::StatisticsRow> rows(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = 1 + static_cast<double>(i % 1000);
+        rows[i] = {x, 3 + 2 * x + static_cast<double>(i % 7) / 10};
+    }
+    return rows;
+}
+
 // The calculator's list at 59,999 rows, the dated sheet at 60,000, the
-// depreciation sheet at a life of 10,000 years, and every sheet open.
+// depreciation sheet at a life of 10,000 years, the statistics sheet at a
+// million rows, and every sheet open.
 struct EverySheetAtItsBound {
     cambist::CalculatorWindow window;
     EverySheetAtItsBound() {
@@ -248,6 +261,9 @@ struct EverySheetAtItsBound {
         auto* dated = qobject_cast<cambist::DatedCashFlowsSheet*>(window.worksheet("dated"));
         dated->pasteText(datedRowsText(static_cast<int>(cambist::kMaxDatedRows)));
         window.worksheet("depreciation")->findChild<QLineEdit*>(QStringLiteral("life"))->setText(QStringLiteral("10000"));
+        qobject_cast<cambist::StatisticsSheet*>(window.worksheet("statistics"))
+            ->rows()
+            .replace(statisticsRows(cambist::kMaxStatisticsRows));
         waitForSheets(window);
     }
 };
@@ -275,6 +291,35 @@ BENCHMARK_CAPTURE(BM_UserKeyWithEverySheetAtItsBound, store_iy, "setIY", "allCle
     ->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UserKeyWithEverySheetAtItsBound, irr, "calcIY", "allClearPressed")
     ->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+
+// The statistics sheet at a million rows: one cell edited (the statistics
+// follow away from the keys), and the statistics themselves.
+void BM_StatisticsEditAtItsBound(benchmark::State& state) {
+    startQt();
+    cambist::CalculatorWindow window;
+    window.show();
+    window.showWorksheet("statistics");
+    auto* sheet = qobject_cast<cambist::StatisticsSheet*>(window.worksheet("statistics"));
+    sheet->rows().replace(statisticsRows(cambist::kMaxStatisticsRows));
+    waitForSheets(window);
+    int edit = 0;
+    timeEach(
+        state, [&] { waitForSheets(window); },
+        [&] {
+            cambist::StatisticsRowsModel& rows = sheet->rows();
+            rows.setData(rows.index(500'000, 1), QString::number(10 + edit++ % 5), Qt::EditRole);
+        });
+    waitForSheets(window);
+}
+BENCHMARK(BM_StatisticsEditAtItsBound)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticsOfAMillionRows(benchmark::State& state) {
+    cambist::StatisticsInput input;
+    input.rows = statisticsRows(cambist::kMaxStatisticsRows);
+    input.forecastAtX = 5;
+    for (auto _ : state) benchmark::DoNotOptimize(cambist::computeStatistics(input));
+}
+BENCHMARK(BM_StatisticsOfAMillionRows)->Unit(benchmark::kMillisecond);
 
 // The dated sheet: a paste of 10,000 and of 60,000 rows (the list's own
 // answer follows off the keys), an edit of one cell, a keystroke in the
