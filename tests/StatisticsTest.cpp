@@ -262,3 +262,34 @@ TEST(StatisticsModel, PastedRowsReadAsASpreadsheetCopiesThem) {
 
 }  // namespace
 }  // namespace cambist
+
+namespace cambist {
+namespace {
+
+// LibreOffice Calc's functions on random data (tools/statistics-spreadsheet.py),
+// to the 15 digits it gives.
+TEST(Statistics, AgreeWithLibreOfficeCalc) {
+    const std::vector<StatisticsRow> rows = {
+        {11.707, 9.3},   {11.798, 8.697}, {21.234, 19.31},  {19.064, 15.647}, {31.341, 43.035}, {34.955, 61.049},
+        {23.941, 23.721}, {5.228, 4.634}, {14.098, 11.794}, {8.77, 6.157},    {31.415, 43.762}, {5.038, 5.401},
+        {0.851, 3.625},  {2.741, 4.406}, {4.556, 4.51},     {27.931, 36.178}, {35.074, 59.225}, {8.799, 6.28},
+        {36.539, 79.709}, {1.923, 3.449}, {31.066, 42.691}, {3.185, 4.534},   {0.947, 3.753},   {33.022, 54.262}};
+    const auto two = twoVariables(rows);
+    ASSERT_TRUE(two);
+    const auto near = [](double got, double calc, const char* what) { EXPECT_NEAR(got, calc, std::fabs(calc) * 1e-14) << what; };
+    near(*two->x.sample, 1.29604004013536E+01, "STDEV x");
+    near(two->x.population, 1.26875193053356E+01, "STDEVP x");
+    near(*two->y.sample, 2.31250488785617E+01, "STDEV y");
+    const Fit& lin = two->fit(RegressionModel::Linear);
+    near(lin.b, 1.67674742971690E+00, "SLOPE");
+    near(lin.a, -5.18031765467374E+00, "INTERCEPT");
+    near(*lin.r * *lin.r, 8.83093763399642E-01, "RSQ");
+    near(*forecastY(RegressionModel::Linear, lin, 17.5), 2.41627623653719E+01, "FORECAST");
+    // LOGEST fits y = b·m^x: Calc's m is EXP's b, its b EXP's a.
+    const Fit& exp = two->fit(RegressionModel::Exponential);
+    near(exp.b, 1.08777870679100E+00, "LOGEST m");
+    near(exp.a, 3.25384205470355E+00, "LOGEST b");
+}
+
+}  // namespace
+}  // namespace cambist
