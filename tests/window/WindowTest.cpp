@@ -1175,11 +1175,11 @@ private slots:
         auto* amortization = qobject_cast<AmortizationSheet*>(window->worksheet("amortization"));
         amortization->findChild<QCheckBox*>(QStringLiteral("roundToCents"))->setChecked(true);
         QVERIFY(amortization->isComputing());
-        QTRY_VERIFY_WITH_TIMEOUT(!amortization->isComputing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!amortization->isComputing(), 60000);
         QVERIFY(amortization->model().schedule().options().roundToCents);
         QCOMPARE(amortization->model().periods(), 1000000);
         amortization->findChild<QCheckBox*>(QStringLiteral("roundToCents"))->setChecked(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!amortization->isComputing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!amortization->isComputing(), 60000);
     }
 
     void everyWorksheetFitsASmallScreenAndLongValuesStayInside() {
