@@ -9,9 +9,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLibrary>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,6 +22,7 @@
 
 #include "ClipboardReader.h"
 #include "FormKit.h"
+#include "npvchart/NpvChartApi.h"
 #include "NumberField.h"
 #include "PastedColumn.h"
 
@@ -256,9 +259,24 @@ StatisticsSheet::StatisticsSheet(QWidget* parent) : Worksheet(parent) {
                            !shown_.lines[static_cast<std::size_t>(index.row())].typed.empty();
         use_->setEnabled(typed);
     });
+    // The results, and beside them the data plotted with the best fit's
+    // curve (Qt Charts, a plugin loaded as the sheet opens).
+    auto* pages = new QTabWidget;
+    pages->setObjectName(QStringLiteral("statisticsPages"));
+    pages->addTab(resultsView_, tr("Results"));
+    plugin_ = new QLibrary(chartPluginPath(), this);
+    if (plugin_->load()) {
+        if (auto create = reinterpret_cast<CreateNpvChart>(plugin_->resolve(kCreateNpvChartSymbol))) {
+            chart_ = create(this);
+            chart_->setObjectName(QStringLiteral("statisticsChart"));
+            chart_->setAccessibleName(tr("y against x, with the best fit"));
+            pages->addTab(chart_, tr("Plot"));
+        }
+    }
+    if (!chart_) pages->addTab(new QLabel(tr("The chart could not be loaded: %1").arg(plugin_->errorString())), tr("Plot"));
     auto* answers = new QVBoxLayout;
     answers->addLayout(forecasts);
-    answers->addWidget(resultsView_, 1);
+    answers->addWidget(pages, 1);
     answers->addWidget(use_);
 
     auto* body = new QHBoxLayout;
@@ -343,12 +361,27 @@ void StatisticsSheet::showStatistics(const StatisticsInput& input, const Statist
         return line.value ? shownNumber(*line.value) : gapText(line.gap);
     });
     use_->setEnabled(false);
+    if (chart_) {
+        if (auto draw = reinterpret_cast<ShowScatter>(plugin_->resolve(kShowScatterSymbol))) {
+            QList<QPointF> points;
+            points.reserve(static_cast<qsizetype>(result.plotted.size()));
+            for (const PlotPoint& p : result.plotted) points.append({p.x, p.y});
+            QList<QPointF> curve;
+            for (const PlotPoint& p : result.curve) curve.append({p.x, p.y});
+            const QString name = result.bestFit ? tr("Best fit: %1").arg(QLatin1String(modelName(*result.bestFit))) : QString();
+            draw(chart_, &points, &curve, &name);
+        }
+    }
     QString text;
     if (result.gap != StatisticsGap::None) {
         text = gapText(result.gap);
     } else {
         text = tr("%n rows", nullptr, static_cast<int>(input.rows.size()));
         if (result.bestFit) text += QStringLiteral("; ") + tr("best fit %1 (largest |r|)").arg(QLatin1String(modelName(*result.bestFit)));
+        if (result.plotted.size() < input.rows.size() && !result.plotted.empty()) {
+            text += QStringLiteral("; ") + tr("the plot shows one row in %n", nullptr,
+                                              static_cast<int>((input.rows.size() + result.plotted.size() - 1) / result.plotted.size()));
+        }
     }
     const int unread = rows_->unreadRows();
     if (unread > 0) text += QStringLiteral("; ") + tr("%n rows left out: a cell is not a number", nullptr, unread);

@@ -16,6 +16,7 @@
 #include "Worksheets.h"
 
 class QComboBox;
+class QLibrary;
 class QTableView;
 
 namespace cambist {
@@ -75,6 +76,8 @@ public:
     QString valueText(const QString& label) const;
     QString statusText() const;
     bool isComputing() const { return compute_->busy(); }
+    // The plot, or null when the chart plugin could not be loaded.
+    QWidget* chart() const { return chart_; }
     // Types the value of the results' line, as its Use does.
     void useLine(int line);
 
@@ -94,6 +97,8 @@ private:
     QTableView* resultsView_;
     QLabel* status_;
     QPushButton* use_;
+    QLibrary* plugin_ = nullptr;
+    QWidget* chart_ = nullptr;  // the scatter plot, when the chart plugin loaded
     ClipboardReader* clipboard_ = nullptr;
     StatisticsResult shown_;
     std::unique_ptr<BackgroundCompute<StatisticsInput, StatisticsResult>> compute_;

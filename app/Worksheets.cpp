@@ -601,8 +601,6 @@ QString AmortizationSheet::rangeText() const { return range_->text(); }
 
 // ---- NPV profile ---------------------------------------------------------------
 
-namespace {
-
 // Where the chart plugin is: beside the program while it is being built, or
 // where the package installs it.
 QString chartPluginPath() {
@@ -617,8 +615,6 @@ QString chartPluginPath() {
     }
     return {};
 }
-
-}  // namespace
 
 NpvProfileSheet::NpvProfileSheet(QWidget* parent) : Worksheet(parent) {
     setObjectName(QStringLiteral("npvProfile"));

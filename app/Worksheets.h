@@ -36,6 +36,10 @@ namespace cambist {
 class CalController;
 class NumberField;
 
+// The chart plugin's file (Qt Charts, loaded when a sheet with a chart
+// opens); empty when it is not found.
+QString chartPluginPath();
+
 class Worksheet : public QWidget {
     Q_OBJECT
 public:

@@ -293,3 +293,25 @@ TEST(Statistics, AgreeWithLibreOfficeCalc) {
 
 }  // namespace
 }  // namespace cambist
+
+namespace cambist {
+namespace {
+
+TEST(StatisticsModel, APlotOfThinnedRowsAndTheBestFitsCurve) {
+    StatisticsInput input;
+    for (int i = 0; i < 5000; ++i) input.rows.push_back({static_cast<double>(i), 3 + 2.0 * i});
+    const StatisticsResult r = computeStatistics(input);
+    EXPECT_LE(r.plotted.size(), kMostPlottedPoints);
+    EXPECT_GE(r.plotted.size(), kMostPlottedPoints / 2);
+    ASSERT_EQ(r.bestFit, RegressionModel::Linear);
+    ASSERT_EQ(r.curve.size(), kCurvePoints);
+    EXPECT_EQ(r.curve.front().x, 0);
+    EXPECT_EQ(r.curve.back().x, 4999);
+    EXPECT_NEAR(r.curve.back().y, 3 + 2.0 * 4999, 1e-9);
+    // One variable: no plot.
+    input.variables = Variables::One;
+    EXPECT_TRUE(computeStatistics(input).plotted.empty());
+}
+
+}  // namespace
+}  // namespace cambist

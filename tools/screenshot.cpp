@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <string>
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
             const QString text = QString::fromStdString(value);
             if (auto* box = qobject_cast<QCheckBox*>(field)) {
                 box->setChecked(text == QLatin1String("1"));
+            } else if (auto* tabs = qobject_cast<QTabWidget*>(field)) {
+                tabs->setCurrentIndex(text.toInt());
             } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
                 spin->setValue(text.toInt());
             } else if (auto* button = qobject_cast<QPushButton*>(field)) {

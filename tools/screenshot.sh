@@ -38,5 +38,5 @@ done
     toggleSimpleComplex 100 negate addCashFlow 270 addCashFlow 176 negate addCashFlow 2>/dev/null
 "$shot" docs/worksheet-statistics.png \
     --clipboard 'x\ty\n1\t2.5\n2\t3.7\n3\t5.5\n4\t7.9\n5\t11.8\n6\t17' \
-    --sheet statistics --set pasteStatisticsRows=click --set forecastAtX=7 2>/dev/null
+    --sheet statistics --set pasteStatisticsRows=click --set statisticsPages=1 2>/dev/null
 echo "wrote docs/screenshot.png and docs/worksheet-*.png"

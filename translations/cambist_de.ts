@@ -19,6 +19,10 @@
         <source>Rate (%)</source>
         <translation>Zinssatz (%)</translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
 </context>
 <context>
     <name>cambist::AmortizationModel</name>
@@ -2753,6 +2757,29 @@
     <message>
         <source>&amp;Add after them</source>
         <translation>&amp;Dahinter anfügen</translation>
+    </message>
+    <message>
+        <source>y against x, with the best fit</source>
+        <translation>y über x, mit der besten Anpassung</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>The chart could not be loaded: %1</source>
+        <translation>Das Diagramm ließ sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <source>Best fit: %1</source>
+        <translation>Beste Anpassung: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the plot shows one row in %n</source>
+        <translation>
+            <numerusform>das Diagramm zeigt eine von %n Zeilen</numerusform>
+            <numerusform>das Diagramm zeigt eine von %n Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

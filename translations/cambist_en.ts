@@ -113,6 +113,13 @@
             <numerusform>The table holds %n rows. Replace them with the pasted rows, or add these after them?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the plot shows one row in %n</source>
+        <translation>
+            <numerusform>the plot shows one row in %n</numerusform>
+            <numerusform>the plot shows one row in %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>cambist::TapePane</name>

@@ -58,6 +58,22 @@ void addFit(std::vector<StatisticsLine>& lines, RegressionModel model, const Fit
                          fit.ok() ? StatisticsGap::NoForecast : gap, model));
 }
 
+// Every k-th row, at most kMostPlottedPoints of them, and the best fit's
+// curve at kCurvePoints x from the smallest x to the largest.
+void addPlot(StatisticsResult& result, const std::vector<StatisticsRow>& rows, const TwoVariables& two) {
+    const std::size_t step = std::max<std::size_t>(1, (rows.size() + kMostPlottedPoints - 1) / kMostPlottedPoints);
+    for (std::size_t i = 0; i < rows.size(); i += step) result.plotted.push_back({rows[i].x, rows[i].y});
+    if (!result.bestFit) return;
+    const auto [low, high] = std::minmax_element(rows.begin(), rows.end(),
+                                                 [](const StatisticsRow& a, const StatisticsRow& b) { return a.x < b.x; });
+    const double from = low->x;
+    const double to = high->x;
+    for (std::size_t k = 0; k < kCurvePoints; ++k) {
+        const double x = from + (to - from) * static_cast<double>(k) / static_cast<double>(kCurvePoints - 1);
+        if (const auto y = forecastY(*result.bestFit, two.fit(*result.bestFit), x)) result.curve.push_back({x, *y});
+    }
+}
+
 }  // namespace
 
 StatisticsResult computeStatistics(const StatisticsInput& input) {
@@ -93,6 +109,7 @@ StatisticsResult computeStatistics(const StatisticsInput& input) {
     result.lines.push_back(line(StatisticsItem::SumXY, two->sumOfProducts));
     for (const RegressionModel model : kRegressionModels) addFit(result.lines, model, two->fit(model), input);
     result.bestFit = two->bestFit();
+    addPlot(result, input.rows, *two);
     return result;
 }
 

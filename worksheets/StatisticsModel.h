@@ -58,10 +58,24 @@ struct StatisticsLine {
     std::string typed;  // what Use types; empty when nothing
 };
 
+// The most data points a plot shows: past it, every k-th row.
+inline constexpr std::size_t kMostPlottedPoints = 2'000;
+// Points along a fitted curve.
+inline constexpr std::size_t kCurvePoints = 200;
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
 struct StatisticsResult {
     StatisticsGap gap = StatisticsGap::None;  // for the whole table
     std::vector<StatisticsLine> lines;
     std::optional<RegressionModel> bestFit;
+    // For the scatter plot (two variables): the rows, thinned to at most
+    // kMostPlottedPoints, and the best fit's curve across their x.
+    std::vector<PlotPoint> plotted;
+    std::vector<PlotPoint> curve;
 };
 
 StatisticsResult computeStatistics(const StatisticsInput& input);

@@ -98,3 +98,66 @@ void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QLi
         series->attachAxis(y);
     }
 }
+
+void cambistShowScatter(QWidget* widget, const QList<QPointF>* points, const QList<QPointF>* curve, const QString* curveName) {
+    auto* view = static_cast<QChartView*>(widget);
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto* data = new QScatterSeries;
+    data->setName(QObject::tr("Data"));
+    data->setMarkerSize(7);
+    auto* fitted = new QLineSeries;
+    fitted->setName(*curveName);
+    double lowX = 0, highX = 0, lowY = 0, highY = 0;
+    bool any = false;
+    const auto include = [&](const QPointF& p) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
+        if (!any) {
+            lowX = highX = p.x();
+            lowY = highY = p.y();
+            any = true;
+        }
+        lowX = std::min(lowX, p.x());
+        highX = std::max(highX, p.x());
+        lowY = std::min(lowY, p.y());
+        highY = std::max(highY, p.y());
+        return true;
+    };
+    for (const QPointF& p : *points) {
+        if (include(p)) data->append(p);
+    }
+    for (const QPointF& p : *curve) {
+        if (std::isfinite(p.x()) && std::isfinite(p.y())) fitted->append(p);
+    }
+    chart->addSeries(data);
+    if (!curve->isEmpty()) chart->addSeries(fitted);
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("x"));
+    x->setLabelFormat(QStringLiteral("%g"));
+    auto* y = new QValueAxis;
+    y->setTitleText(QStringLiteral("y"));
+    y->setLabelFormat(QStringLiteral("%g"));
+    if (any) {
+        const double padX = (highX - lowX) * 0.05 + 1e-9 * (std::fabs(highX) + 1);
+        const double padY = (highY - lowY) * 0.05 + 1e-9 * (std::fabs(highY) + 1);
+        x->setRange(lowX - padX, highX + padX);
+        y->setRange(lowY - padY, highY + padY);
+        x->applyNiceNumbers();
+        y->applyNiceNumbers();
+    }
+    const QPalette palette = widget->palette();
+    for (QValueAxis* axis : {x, y}) {
+        axis->setLabelsColor(palette.color(QPalette::Text));
+        axis->setTitleBrush(palette.color(QPalette::Text));
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QString>
 
 class QWidget;
 
@@ -13,6 +14,8 @@ QWidget* cambistCreateNpvChart(QWidget* parent);
 // Draws the curve (rate in percent, NPV), marks the roots on the zero line
 // and, when irrRoot is one of their indices, the IRR key's answer among them.
 void cambistShowNpvCurve(QWidget* chart, const QList<QPointF>* curve, const QList<double>* roots, int irrRoot);
+// Draws data points (x, y) and a fitted curve through them, named.
+void cambistShowScatter(QWidget* chart, const QList<QPointF>* points, const QList<QPointF>* curve, const QString* curveName);
 }
 
 namespace cambist {
@@ -20,4 +23,6 @@ using CreateNpvChart = decltype(&cambistCreateNpvChart);
 using ShowNpvCurve = decltype(&cambistShowNpvCurve);
 inline constexpr char kCreateNpvChartSymbol[] = "cambistCreateNpvChart";
 inline constexpr char kShowNpvCurveSymbol[] = "cambistShowNpvCurve";
+using ShowScatter = decltype(&cambistShowScatter);
+inline constexpr char kShowScatterSymbol[] = "cambistShowScatter";
 }  // namespace cambist

@@ -1312,6 +1312,7 @@ private slots:
         QCOMPARE(sheet->valueText(QStringLiteral("LIN b")), QStringLiteral("2.834286"));
         QCOMPARE(sheet->valueText(QStringLiteral("EXP r")), QStringLiteral("0.999907"));
         QVERIFY2(sheet->statusText().contains(QStringLiteral("best fit EXP")), qPrintable(sheet->statusText()));
+        QVERIFY2(sheet->chart(), "the plot, from the chart plugin");
         sheet->findChild<QLineEdit*>(QStringLiteral("forecastAtX"))->setText(QStringLiteral("7"));
         QCOMPARE(sheet->valueText(QStringLiteral("LIN Y\u2032 at X\u2032")), QStringLiteral("17.986667"));
         // A cell typed so that it does not read leaves its row out, and says so.
