@@ -17,6 +17,7 @@ class BondSheet final : public Worksheet {
 public:
     explicit BondSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
+    void showAgain() override { recompute(); }
     QString resultText() const;
     int couponRows() const;
     static QString refusalText(const BondSheetResult& result);

@@ -27,6 +27,7 @@
 #include "Announcer.h"
 #include "CalController.h"
 #include "KeyColours.h"
+#include "ShownDecimals.h"
 #include "LineEditAccessible.h"
 #include "ClipboardReader.h"
 #include "HelpDialog.h"
@@ -403,29 +404,28 @@ void CalculatorWindow::buildMenus() {
     edit->addAction(tr("Copy &tape"), this, &CalculatorWindow::copyTape);
     edit->addAction(tr("Copy cash &flows"), this, &CalculatorWindow::copyCashFlows);
     edit->addSeparator();
-    // The places RND rounds to, one choice at a time.
-    QMenu* roundTo = edit->addMenu(tr("&Round to"));
-    roundTo->setObjectName(QStringLiteral("roundToMenu"));
-    auto* places = new QActionGroup(roundTo);
-    for (int decimals = 0; decimals <= CalController::kMaxRoundDecimals; ++decimals) {
-        QAction* choice = roundTo->addAction(tr("%n decimals", nullptr, decimals));
-        choice->setObjectName(QStringLiteral("roundTo%1").arg(decimals));
-        choice->setCheckable(true);
-        choice->setChecked(decimals == controller_->roundDecimals());
-        places->addAction(choice);
-        connect(choice, &QAction::triggered, this, [this, decimals] {
-            controller_->setRoundDecimals(decimals);
-            showRoundDecimals();
-            announcer_->announce(tr("RND rounds to %n decimals", nullptr, decimals));
-        });
-    }
-
     QMenu* view = menuBar()->addMenu(tr("&View"));
     tapeAction_ = view->addAction(tr("&Tape"));
     tapeAction_->setCheckable(true);
     tapeAction_->setShortcut(shortcutOf("Tape"));
     connect(tapeAction_, &QAction::toggled, this, &CalculatorWindow::showTape);
     view->addAction(tr("C&lear tape"), this, &CalculatorWindow::clearTape);
+    view->addSeparator();
+    // The decimals of the sheets, the tape and copies, and the places RND
+    // rounds to; the displays keep their own six.
+    QMenu* decimals = view->addMenu(tr("&Decimals"));
+    decimals->setObjectName(QStringLiteral("decimalsMenu"));
+    auto* places = new QActionGroup(decimals);
+    const auto addChoice = [this, decimals, places](std::optional<int> chosen, const QString& text, const QString& name) {
+        QAction* choice = decimals->addAction(text);
+        choice->setObjectName(name);
+        choice->setCheckable(true);
+        choice->setChecked(chosen == shownDecimals());
+        places->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, chosen] { chooseDecimals(chosen); });
+    };
+    addChoice(std::nullopt, tr("&Floating (RND rounds to 2)"), QStringLiteral("decimalsFloating"));
+    for (int d = 0; d <= kMostShownDecimals; ++d) addChoice(d, tr("%n decimals", nullptr, d), QStringLiteral("decimals%1").arg(d));
 
     // The mode menu holds the keys' own shortcut actions: one action, one
     // keystroke, shown beside its words.
@@ -582,6 +582,16 @@ const CalculatorWindow::Key* CalculatorWindow::keyTypedBy(const QKeyEvent& event
         }
     }
     return nullptr;
+}
+
+void CalculatorWindow::chooseDecimals(std::optional<int> decimals) {
+    setShownDecimals(decimals);
+    controller_->setRoundDecimals(decimals.value_or(2));
+    showRoundDecimals();
+    if (tape_) tape_->refill();
+    worksheets_->refreshShown();
+    announcer_->announce(decimals ? tr("Sheets, tape and copies show %n decimals; RND rounds to them", nullptr, *decimals)
+                                  : tr("Sheets, tape and copies show floating decimals; RND rounds to 2"));
 }
 
 // The RND key names the places it rounds to.
@@ -825,6 +835,10 @@ void CalculatorWindow::copyDisplay() {
     if (controller_->entryState() != STATE_ERROR && !(faceRead && face == held)) {
         if (const auto digits = typeableText(held, MAX_DIGITS)) text = QString::fromStdString(*digits);
     }
+    // With decimals chosen, the value held to them.
+    if (controller_->entryState() != STATE_ERROR) {
+        if (const auto chosen = withChosenDecimals(held)) text = *chosen;
+    }
     QGuiApplication::clipboard()->setText(withLocaleDecimals(text));
 }
 
@@ -853,7 +867,7 @@ void CalculatorWindow::showTape(bool shown) {
 
 void CalculatorWindow::copyTape() {
     QStringList lines;
-    for (const TapeLine& line : history_.tape()) lines << withLocaleDecimals(translated(line));
+    for (const TapeLine& line : history_.tape()) lines << withLocaleDecimals(numbersWithChosenDecimals(translated(line)));
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + (lines.isEmpty() ? QString() : QStringLiteral("\n")));
 }
 

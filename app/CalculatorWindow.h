@@ -95,6 +95,7 @@ private:
     void showMode();
     void colourKeys();
     void showRoundDecimals();
+    void chooseDecimals(std::optional<int> decimals);
     static constexpr int kAfterFocusMs = 400;
     qint64 keyPaletteKey_ = 0;  // the application palette the keys were coloured from
     // Types "× P/Y", so that years typed before it become periods.

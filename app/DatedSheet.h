@@ -66,6 +66,7 @@ public:
     explicit DatedCashFlowsSheet(QWidget* parent = nullptr);
     // The sheet owns its rows; the calculator is not read.
     void follow(const CalController& controller) override;
+    void showAgain() override { takeRows(); }
 
     // Replaces the rows by a tab-separated text, or adds it after them; a
     // refused text changes nothing and says which line and why (also to a

@@ -16,6 +16,7 @@ class DatesSheet final : public Worksheet {
 public:
     explicit DatesSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
+    void showAgain() override { recompute(); }
     QString resultText() const;
     // Why the model gives no answer, in the user's language.
     static QString refusalText(DatesRefusal refusal);

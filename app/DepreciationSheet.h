@@ -17,6 +17,7 @@ class DepreciationSheet final : public Worksheet {
 public:
     explicit DepreciationSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
+    void showAgain() override { recompute(); }
     QString resultText() const;
     int scheduleRows() const;
     static QString refusalText(const DepreciationSheetResult& result);

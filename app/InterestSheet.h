@@ -18,6 +18,7 @@ public:
     // The sheet owns its inputs: the calculator's registers are read only
     // when the user asks for them.
     void follow(const CalController& controller) override;
+    void showAgain() override { showModel(); }
     const InterestConversionModel& model() const { return model_; }
     QString statement() const;
 

@@ -18,6 +18,7 @@ class CashFlowMeasuresSheet final : public Worksheet {
 public:
     explicit CashFlowMeasuresSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
+    void showAgain() override { recompute(); }
     // Row r's text as shown: 0 NPV, 1 NFV, 2 payback, 3 discounted payback,
     // 4 IRR, 5 MIRR.
     QString valueText(int row) const;

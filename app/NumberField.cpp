@@ -8,6 +8,7 @@
 
 #include "FormKit.h"
 #include "NumberText.h"
+#include "ShownDecimals.h"
 #include "Translations.h"
 
 namespace cambist {
@@ -40,6 +41,8 @@ QString shownNumber(double x) {
         return x > 0 ? QCoreApplication::translate("cambist::Worksheets", "too large to hold")
                      : QCoreApplication::translate("cambist::Worksheets", "too far below zero to hold");
     }
+    // The decimals chosen in View ▸ Decimals, when chosen.
+    if (const auto chosen = withChosenDecimals(x)) return *chosen;
     // One decimal sign in a sheet's window: the locale's, as its fields,
     // tables, copies and speech have it (the displays keep the point).
     return withLocaleDecimals(QString::fromStdString(formatFloat(x)));

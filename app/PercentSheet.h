@@ -23,6 +23,8 @@ public:
     QString resultText() const;
     NumberField* field(int k) const { return fields_[static_cast<std::size_t>(k)]; }
     void setUnknown(int k);
+    // Solves and shows again.
+    void recompute();
 
 signals:
     void useValue(const QString& text);
@@ -30,7 +32,6 @@ signals:
     void refusal(const QString& why);
 
 private:
-    void recompute();
     PercentForm form_;
     QStringList names_;
     std::vector<NumberField*> fields_;
@@ -46,6 +47,9 @@ class PercentSheet final : public Worksheet {
 public:
     explicit PercentSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
+    void showAgain() override {
+        for (SolveForm* form : {change_, margin_, breakeven_}) form->recompute();
+    }
     SolveForm* change() const { return change_; }
     SolveForm* margin() const { return margin_; }
     SolveForm* breakeven() const { return breakeven_; }

@@ -67,6 +67,7 @@ public:
     explicit StatisticsSheet(QWidget* parent = nullptr);
     // The sheet owns its rows; the calculator is not read.
     void follow(const CalController& controller) override;
+    void showAgain() override { recompute(); }
 
     bool pasteText(const QString& text, bool append = false);
     void pasteClipboard();

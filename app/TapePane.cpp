@@ -1,5 +1,6 @@
 #include "TapePane.h"
 
+#include "ShownDecimals.h"
 #include "Translations.h"
 
 #include <algorithm>
@@ -54,8 +55,15 @@ QString TapePane::shownLine(const QString& text) {
            tr("(%n characters; Copy tape gives the whole line)", nullptr, static_cast<int>(std::min<qsizetype>(text.size(), INT_MAX)));
 }
 
+void TapePane::refill() {
+    list_->clear();
+    for (const TapeLine& line : history_.tape()) addLine(translated(line));
+    followed_ = history_.appended();
+    list_->scrollToBottom();
+}
+
 void TapePane::addLine(const QString& text) {
-    const QString shown = shownLine(text);
+    const QString shown = shownLine(numbersWithChosenDecimals(text));
     auto* item = new QListWidgetItem(shown);
     item->setToolTip(shown);
     list_->addItem(item);

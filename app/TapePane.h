@@ -21,6 +21,8 @@ public:
     void follow();
     // Forgets the lines shown, after the history's tape was cleared.
     void clear();
+    // Shows every line again, after the decimals shown changed.
+    void refill();
     // A line as the pane shows it and a screen reader hears it: whole up
     // to kLongestShownLine characters, its start and end past that.
     static constexpr qsizetype kLongestShownLine = 2000;

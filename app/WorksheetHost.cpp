@@ -111,6 +111,10 @@ void WorksheetHost::follow() {
     }
 }
 
+void WorksheetHost::refreshShown() {
+    for (const auto& [kind, sheet] : sheets_) sheet->showAgain();
+}
+
 Worksheet* WorksheetHost::sheet(std::string_view id) const {
     const WorksheetKind* kind = findWorksheetKind(id);
     const auto it = kind ? sheets_.find(kind) : sheets_.end();

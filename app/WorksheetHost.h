@@ -27,6 +27,8 @@ public:
     void open(const WorksheetKind& kind);
     // Every shown sheet takes the calculator's state anew.
     void follow();
+    // Every sheet made so far shows its values again (the decimals changed).
+    void refreshShown();
     // The sheet called id, once opened; else null.
     Worksheet* sheet(std::string_view id) const;
 

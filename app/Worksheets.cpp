@@ -157,6 +157,11 @@ void TvmSolverSheet::show(Row& row, const SolvedRegister& solved) {
 
 void TvmSolverSheet::follow(const CalController& controller) {
     if (!model_.follow(controller.registers())) return;
+    inAdvance_ = controller.registers().inAdvance();
+    showAgain();
+}
+
+void TvmSolverSheet::showAgain() {
     for (std::size_t i = 0; i < kTvmRegisterCount; ++i) show(rows_[i], model_.solved(static_cast<TvmRegister>(i)));
     Row& other = rows_[kTvmRegisterCount];
     const bool twoRates = model_.otherRate().has_value();
@@ -170,7 +175,7 @@ void TvmSolverSheet::follow(const CalController& controller) {
     const RateReading rate = model_.rateReading();
     const QString quoted = shownNumber(rate.quoted);
     const QString perPayment = shownNumber(rate.perPayment);
-    const QString timing = controller.registers().inAdvance() ? tr("Payments at the start of each period (BGN).")
+    const QString timing = inAdvance_ ? tr("Payments at the start of each period (BGN).")
                                                               : tr("Payments at the end of each period (END).");
     QString reading;
     if (rate.perPeriod) {
@@ -407,6 +412,12 @@ void AmortizationSheet::copySchedule() {
 void AmortizationSheet::follow(const CalController& controller) {
     registers_ = controller.registers();
     request({registers_, requested_ ? requested_->options : model_.schedule().options()});
+}
+
+void AmortizationSheet::showAgain() {
+    showStatus();
+    table_->viewport()->update();
+    showRange();
 }
 
 void AmortizationSheet::setOptions(const StatementOptions& options) { request({registers_, options}); }

@@ -46,6 +46,8 @@ public:
     using QWidget::QWidget;
     // Takes its input from the calculator, and shows it anew when it changed.
     virtual void follow(const CalController& controller) = 0;
+    // Shows its values again, after the decimals shown changed.
+    virtual void showAgain() = 0;
 
     // Says why the sheet has no answer, once typing pauses, so a refusal
     // met half-way through a value is not read out; an empty text says the
@@ -70,6 +72,7 @@ class TvmSolverSheet final : public Worksheet {
 public:
     explicit TvmSolverSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
+    void showAgain() override;
     // The solved value's text as shown, or why there is none; row 5 is a
     // second rate that balances, empty when there is none.
     QString solvedText(int row) const;
@@ -84,6 +87,7 @@ private:
         QPushButton* use;
     };
     void show(Row& row, const SolvedRegister& solved);
+    bool inAdvance_ = false;
     TvmSolverModel model_;
     // The five registers, then a second rate when two balance.
     std::array<Row, kTvmRegisterCount + 1> rows_;
@@ -145,6 +149,7 @@ class AmortizationSheet final : public Worksheet {
 public:
     explicit AmortizationSheet(QWidget* parent = nullptr);
     void follow(const CalController& controller) override;
+    void showAgain() override;
     const AmortizationModel& model() const { return model_; }
     QString rangeText() const;
     void setRange(int first, int last);
@@ -201,6 +206,7 @@ public:
     explicit NpvProfileSheet(QWidget* parent = nullptr);
     ~NpvProfileSheet() override;
     void follow(const CalController& controller) override;
+    void showAgain() override { recompute(); }
     QStringList roots() const;
     QString verdict() const;
     bool hasChart() const { return chart_ != nullptr; }

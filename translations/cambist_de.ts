@@ -743,10 +743,6 @@
         <source>%1 closed. Display %2</source>
         <translation>%1 geschlossen. Anzeige %2</translation>
     </message>
-    <message>
-        <source>&amp;Round to</source>
-        <translation>&amp;Runden auf</translation>
-    </message>
     <message numerus="yes">
         <source>%n decimals</source>
         <translation>
@@ -755,18 +751,30 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>RND rounds to %n decimals</source>
-        <translation>
-            <numerusform>RND rundet auf %n Nachkommastelle</numerusform>
-            <numerusform>RND rundet auf %n Nachkommastellen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Round the value to %n decimals</source>
         <translation>
             <numerusform>Den Wert auf %n Nachkommastelle runden</numerusform>
             <numerusform>Den Wert auf %n Nachkommastellen runden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Decimals</source>
+        <translation>&amp;Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>&amp;Floating (RND rounds to 2)</source>
+        <translation>&amp;Gleitend (RND rundet auf 2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheets, tape and copies show %n decimals; RND rounds to them</source>
+        <translation>
+            <numerusform>Arbeitsblätter, Protokoll und Kopien zeigen %n Nachkommastelle; RND rundet darauf</numerusform>
+            <numerusform>Arbeitsblätter, Protokoll und Kopien zeigen %n Nachkommastellen; RND rundet darauf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sheets, tape and copies show floating decimals; RND rounds to 2</source>
+        <translation>Arbeitsblätter, Protokoll und Kopien zeigen gleitende Nachkommastellen; RND rundet auf 2</translation>
     </message>
 </context>
 <context>

@@ -42,17 +42,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>RND rounds to %n decimals</source>
-        <translation>
-            <numerusform>RND rounds to %n decimal</numerusform>
-            <numerusform>RND rounds to %n decimals</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Round the value to %n decimals</source>
         <translation>
             <numerusform>Round the value to %n decimal</numerusform>
             <numerusform>Round the value to %n decimals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheets, tape and copies show %n decimals; RND rounds to them</source>
+        <translation>
+            <numerusform>Sheets, tape and copies show %n decimal; RND rounds to it</numerusform>
+            <numerusform>Sheets, tape and copies show %n decimals; RND rounds to them</numerusform>
         </translation>
     </message>
 </context>

@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(display("number_display"), QStringLiteral("5.31542"));
         QTest::keyClick(window.get(), Qt::Key_O);
         QCOMPARE(display("number_display"), QStringLiteral("5.32"));
-        window->findChild<QAction*>(QStringLiteral("roundTo0"))->trigger();
+        window->findChild<QAction*>(QStringLiteral("decimals0"))->trigger();
         QVERIFY(window->lastAnnouncement().contains(QStringLiteral("0 decimals")));
         QCOMPARE(button("roundPressed")->accessibleName(), QStringLiteral("Round the value to 0 decimals"));
         QTest::keyClicks(window.get(), QStringLiteral("2.5"));
@@ -428,6 +428,33 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_L);
         QCOMPARE(display("number_display"), QStringLiteral("- E -"));
         QVERIFY2(window->lastAnnouncement().contains(QStringLiteral("ln needs a value above 0")), qPrintable(window->lastAnnouncement()));
+        window->findChild<QAction*>(QStringLiteral("decimalsFloating"))->trigger();
+    }
+
+    // View ▸ Decimals: the sheets, the tape and copies show the chosen
+    // places; the displays keep six; floating brings all back.
+    void decimalsChosenForSheetsTapeAndCopies() {
+        QLocale::setDefault(QLocale::c());
+        window->showTape(true);
+        click(QStringLiteral("2 / 3 ="));
+        window->showWorksheet("interest");
+        auto* interest = qobject_cast<InterestConversionSheet*>(window->worksheet("interest"));
+        interest->findChild<QLineEdit*>(QStringLiteral("nominal"))->setText(QStringLiteral("12"));
+        interest->findChild<QLineEdit*>(QStringLiteral("compoundings"))->setText(QStringLiteral("2"));
+        auto* tape = window->findChild<QListWidget*>(QStringLiteral("tape"));
+        QCOMPARE(tape->item(tape->count() - 1)->text(), QStringLiteral("2 \u00F7 3 = 0.666667"));
+        window->findChild<QAction*>(QStringLiteral("decimals2"))->trigger();
+        QCOMPARE(tape->item(tape->count() - 1)->text(), QStringLiteral("2 \u00F7 3 = 0.67"));
+        QCOMPARE(display("number_display"), QStringLiteral("0.666667"));
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.67"));
+        QVERIFY2(interest->statement().contains(QStringLiteral("12.36")) && !interest->statement().contains(QStringLiteral("12.360000")),
+                 qPrintable(interest->statement()));
+        QCOMPARE(button("roundPressed")->accessibleName(), QStringLiteral("Round the value to 2 decimals"));
+        window->findChild<QAction*>(QStringLiteral("decimalsFloating"))->trigger();
+        QCOMPARE(tape->item(tape->count() - 1)->text(), QStringLiteral("2 \u00F7 3 = 0.666667"));
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.66666666667"));  // the twelve digits an entry holds
     }
 
     void returnOnAKeyReachedByTabPressesThatKey() {
