@@ -322,15 +322,16 @@ QWidget* CalculatorWindow::buildCentralWidget() {
     pad->addWidget(k("powerPressed"), 6, 0);
     pad->addWidget(k("equalPressed"), 6, 1, 1, 3);
     // The function keys, in two columns left of the pad.
-    const char* const functions[5][2] = {
+    const char* const functions[6][2] = {
         {"lnPressed", "expPressed"},         {"squarePressed", "reciprocalPressed"}, {"factorialPressed", "roundPressed"},
         {"nCrPressed", "nPrPressed"},        {"businessPercentPressed", "deltaPercentPressed"},
+        {"memoryStore", "memoryRecall"},
     };
     auto* functionKeys = new QGridLayout;
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < 6; ++row) {
         for (int col = 0; col < 2; ++col) functionKeys->addWidget(k(functions[row][col]), row, col);
     }
-    functionKeys->setRowStretch(5, 1);
+    functionKeys->setRowStretch(6, 1);
     auto* keypads = new QHBoxLayout;
     keypads->addLayout(functionKeys, 2);
     keypads->addLayout(pad, 4);
@@ -479,6 +480,11 @@ void CalculatorWindow::actOnWaiting() {
 void CalculatorWindow::deliver(const Key& key, const Control& sender, bool typed) {
     // Every key's sender is its button, which holds its tag.
     if (waitForPaste([this, &key, typed] { deliver(key, *key.button, typed); })) return;
+    if (memoryKey_ && continueMemoryKey(key)) return;
+    if (key.action->id == Action::MemoryStoreTo || key.action->id == Action::MemoryRecallFrom) {
+        startMemoryKey(key.action->id);
+        return;
+    }
     const std::size_t tapeBefore = history_.appended();
     history_.press(*controller_, *key.action, sender);
     const KeyEvent& event = *history_.lastEvent();
@@ -486,6 +492,79 @@ void CalculatorWindow::deliver(const Key& key, const Control& sender, bool typed
     // far, said after it, would say every digit twice.
     const bool echoed = typed && (event.id() == Action::Digit || event.id() == Action::Dot);
     showChanges(tapeBefore, event, echoed);
+}
+
+// STO and RCL name their memory with the next digit; after STO an
+// operator first makes it store-add, -subtract, -multiply or -divide.
+// Escape gives up; any other key gives up and does its own work.
+void CalculatorWindow::startMemoryKey(Action action) {
+    if (controller_->entryState() == STATE_ERROR) {
+        beeper_.beep();
+        return;
+    }
+    memoryKey_ = action;
+    showMemoryKey();
+}
+
+void CalculatorWindow::showMemoryKey() {
+    QString prompt;
+    switch (*memoryKey_) {
+        case Action::MemoryRecallFrom: prompt = tr("RCL: recall which memory? 0 to 9"); break;
+        case Action::MemoryAddTo: prompt = tr("STO +: add to which memory? 0 to 9"); break;
+        case Action::MemorySubtractFrom: prompt = tr("STO \u2212: subtract from which memory? 0 to 9"); break;
+        case Action::MemoryMultiplyBy: prompt = tr("STO \u00D7: multiply which memory? 0 to 9"); break;
+        case Action::MemoryDivideBy: prompt = tr("STO \u00F7: divide which memory? 0 to 9"); break;
+        case Action::MemoryClearOne: prompt = tr("STO C: clear which memory? 0 to 9"); break;
+        default: prompt = tr("STO: store in which memory? 0 to 9; + \u2212 \u00D7 \u00F7 first to combine, C to clear one, MC to clear all"); break;
+    }
+    expressionLabel_->setText(prompt);
+    announcer_->announce(prompt);
+}
+
+bool CalculatorWindow::continueMemoryKey(const Key& key) {
+    const Action chosen = *memoryKey_;
+    const Action id = key.action->id;
+    if (id == Action::Digit) {
+        memoryKey_.reset();
+        const std::size_t tapeBefore = history_.appended();
+        history_.press(*controller_, keyAction(chosen), TaggedControl(key.button->tag()));
+        showChanges(tapeBefore, *history_.lastEvent());
+        return true;
+    }
+    if (chosen == Action::MemoryStoreTo || chosen == Action::MemoryAddTo || chosen == Action::MemorySubtractFrom ||
+        chosen == Action::MemoryMultiplyBy || chosen == Action::MemoryDivideBy) {
+        const std::pair<Action, Action> arithmetic[] = {{Action::Plus, Action::MemoryAddTo},
+                                                        {Action::Minus, Action::MemorySubtractFrom},
+                                                        {Action::Multiply, Action::MemoryMultiplyBy},
+                                                        {Action::Divide, Action::MemoryDivideBy}};
+        for (const auto& [op, memoryAction] : arithmetic) {
+            if (id == op) {
+                memoryKey_ = memoryAction;
+                showMemoryKey();
+                return true;
+            }
+        }
+    }
+    // STO C clears one memory, STO MC all ten.
+    if (chosen == Action::MemoryStoreTo && id == Action::Clear) {
+        memoryKey_ = Action::MemoryClearOne;
+        showMemoryKey();
+        return true;
+    }
+    if (chosen == Action::MemoryStoreTo && id == Action::MemoryClear) {
+        memoryKey_.reset();
+        const std::size_t tapeBefore = history_.appended();
+        history_.press(*controller_, keyAction(Action::MemoryClearAll), TaggedControl(0));
+        showChanges(tapeBefore, *history_.lastEvent());
+        return true;
+    }
+    memoryKey_.reset();
+    expressionLabel_->setText(QString::fromStdString(history_.expression()));
+    if (id == Action::AllClear) {
+        announcer_->announce(tr("Memory key given up"));
+        return true;
+    }
+    return false;
 }
 
 void CalculatorWindow::showChanges(std::size_t tapeBefore, const KeyEvent& event, bool echoed) {

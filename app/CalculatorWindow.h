@@ -45,6 +45,8 @@ public:
     // tape and expression line as kept, and the worksheets once opened.
     long beeps() const { return beeper_.beeps; }
     QString lastAnnouncement() const;
+    // The calculator, read only: what the sheets and tests read.
+    const CalController& controller() const { return *controller_; }
     const History& history() const { return history_; }
     // The worksheet of the registry called id, once opened; else null.
     Worksheet* worksheet(std::string_view id) const;
@@ -95,6 +97,11 @@ private:
     void showMode();
     void colourKeys();
     void showRoundDecimals();
+    // STO and RCL wait for the memory's digit.
+    void startMemoryKey(Action action);
+    void showMemoryKey();
+    bool continueMemoryKey(const Key& key);
+    std::optional<Action> memoryKey_;
     void chooseDecimals(std::optional<int> decimals);
     static constexpr int kAfterFocusMs = 400;
     qint64 keyPaletteKey_ = 0;  // the application palette the keys were coloured from

@@ -95,6 +95,10 @@ std::vector<KeySpec> buildSpecs() {
          QT_TRANSLATE_NOOP("cambist::KeySpec", "Business percent: after plus or minus, a percent of the amount before"), {key(Qt::Key_B)}},
         {"deltaPercentPressed", Action::DeltaPercent, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "\u0394%"),
          QT_TRANSLATE_NOOP("cambist::KeySpec", "Percent change from the amount before to this one"), {key(Qt::Key_G)}},
+        {"memoryStore", Action::MemoryStoreTo, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "STO"),
+         QT_TRANSLATE_NOOP("cambist::KeySpec", "Store in memory 0 to 9: STO, then the digit; + − × ÷ first to combine"), {key(Qt::Key_M)}},
+        {"memoryRecall", Action::MemoryRecallFrom, 0, QT_TRANSLATE_NOOP("cambist::KeySpec", "RCL"),
+         QT_TRANSLATE_NOOP("cambist::KeySpec", "Recall memory 0 to 9: RCL, then the digit"), {shift(Qt::Key_M)}},
     };
     specs.insert(specs.end(), others.begin(), others.end());
     return specs;
@@ -227,5 +231,11 @@ std::span<const MenuShortcut> menuShortcuts() {
 namespace cambist {
 
 QString MenuShortcut::translatedCommand() const { return QCoreApplication::translate(context, command); }
+
+std::span<const Action> actionsAfterStore() {
+    static constexpr Action kAfterStore[] = {Action::MemoryAddTo,      Action::MemorySubtractFrom, Action::MemoryMultiplyBy,
+                                             Action::MemoryDivideBy,   Action::MemoryClearOne,     Action::MemoryClearAll};
+    return kAfterStore;
+}
 
 }  // namespace cambist

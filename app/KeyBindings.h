@@ -63,4 +63,9 @@ QString strokesText(const KeySpec& spec);
 QString keyCaption(const KeySpec& spec);
 QString keySpokenName(const KeySpec& spec);
 
+// The actions with no key of their own, each reached through STO: STO + − ×
+// ÷ then a digit store-add, -subtract, -multiply and -divide; STO C then a
+// digit clears one memory; STO MC clears all ten.
+std::span<const Action> actionsAfterStore();
+
 }  // namespace cambist

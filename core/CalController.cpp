@@ -39,6 +39,7 @@ void CalController::awakeFromNib() {
     operator_stack.clear();
     operand_stack.clear();
     irr_stack.clear();
+    memories_.fill(+0.0);
     sync();
 }
 

@@ -18,6 +18,7 @@
 // operand stack; every reduction happens as soon as precedence allows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -118,6 +119,21 @@ public:
     // The percent change from the pending operand to the entry, taking the
     // place of both: 58.5 - 53.25 delta% shows -8.974359.
     void deltaPercentPressed(const Control& sender);
+    // The ten memories M0-M9 beside the memory register; the sender's tag
+    // names one. Store, add, subtract, multiply and divide finish the
+    // pending expression as MS does; a division by a value within 1e-10 of
+    // zero is an error, and leaves the memory as it was.
+    static constexpr std::size_t kMemoryCount = 10;
+    void memoryStoreTo(const Control& sender);
+    void memoryRecallFrom(const Control& sender);
+    void memoryAddTo(const Control& sender);
+    void memorySubtractFrom(const Control& sender);
+    void memoryMultiplyBy(const Control& sender);
+    void memoryDivideBy(const Control& sender);
+    void memoryClearOne(const Control& sender);
+    void memoryClearAll(const Control& sender);
+    const std::array<double, kMemoryCount>& memories() const { return memories_; }
+
     // The places RND rounds to, 0 to 9 (2 unless set).
     static constexpr std::int32_t kMaxRoundDecimals = 9;
     std::int32_t roundDecimals() const { return round_decimals; }
@@ -161,6 +177,7 @@ public:
         CountRBeyondN,        // nCr, nPr with r above n
         NoOldValue,           // delta% with no pending operand
         ChangeFromZero,       // delta% from 0
+        MemoryDivideByZero,   // a memory divided by a value within 1e-10 of zero
     };
 
     // Cash flows.
@@ -213,6 +230,10 @@ private:
     Registers registersWith(double n, double iy, double pv, double pmt, double fv) const;
     // Enters the error state for a computation that found no value.
     void fail(Failure why);
+    // The memory the sender names, or none (after a beep) for a tag outside 0-9.
+    double* taggedMemory(const Control& sender);
+    // Finishes the pending expression and combines it into a memory.
+    void combineIntoMemory(const Control& sender, double (*combine)(double memory, double x));
     // A function key's result: shown, or the error with its reason.
     void showFunctionResult(std::optional<double> result, Failure why);
     // Finishes the pending expression for a settings key; none when it
@@ -251,6 +272,7 @@ private:
     double fin_cy = 1;
     Failure failure = Failure::None;
     std::int32_t round_decimals = 2;
+    std::array<double, kMemoryCount> memories_{};
     std::int32_t nbInteger = 0;
     std::int32_t nbDecimal = 0;
     std::vector<std::string> operator_stack;

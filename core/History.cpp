@@ -18,10 +18,10 @@ bool History::press(CalController& controller, const KeyAction& action, const Co
     const bool sent = pressKey(controller, action, sender);
     if (!sent) {
         Snapshot same = before;
-        last_ = KeyEvent::between(action, false, std::move(before), std::move(same));
+        last_ = KeyEvent::between(action, false, std::move(before), std::move(same), sender.tag());
         return false;
     }
-    last_ = KeyEvent::between(action, true, std::move(before), Snapshot::of(controller));
+    last_ = KeyEvent::between(action, true, std::move(before), Snapshot::of(controller), sender.tag());
     record(*last_);
     return true;
 }

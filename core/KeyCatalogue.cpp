@@ -51,6 +51,16 @@ std::vector<KeyPress> parseKeyToken(std::string_view token) {
         }
         return presses;
     }
+    // A memory key names its memory after a colon: "memoryStore:3".
+    if (const auto colon = token.find(':'); colon != std::string_view::npos) {
+        const std::string_view name = token.substr(0, colon);
+        const std::string_view tag = token.substr(colon + 1);
+        const KeyAction* tagged = findKeyAction(name);
+        if (tagged != nullptr && tagged->id != Action::Digit && tag.size() == 1 && tag[0] >= '0' && tag[0] <= '9') {
+            presses.push_back({tagged, tag[0] - '0', std::string(token)});
+        }
+        return presses;
+    }
     const KeyAction* action = findKeyAction(token);
     if (action == nullptr) {
         action = findKeyAction(std::string(token) + "Pressed");

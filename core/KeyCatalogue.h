@@ -30,8 +30,11 @@ enum class Action : std::uint8_t {
     CalcN, CalcPMT, ToggleBGN, SetPY, SetCY,
     // Beyond the specified keys.
     Ln, Exp, Square, Reciprocal, Factorial, Combinations, Permutations, Round, BusinessPercent, DeltaPercent,
+    // The ten memories, each named by its tag.
+    MemoryStoreTo, MemoryRecallFrom, MemoryAddTo, MemorySubtractFrom, MemoryMultiplyBy, MemoryDivideBy,
+    MemoryClearOne, MemoryClearAll,
 };
-inline constexpr std::size_t kActionCount = 51;
+inline constexpr std::size_t kActionCount = 59;
 
 // The seven keys that sync enables by mode, in the order sync sets them.
 enum class ModeKey : std::uint8_t { PV, FV, FVQ, PMT, CFY, NCFY, Y };
@@ -133,6 +136,16 @@ inline constexpr std::array<KeyAction, kActionCount> kKeyActions = {{
     {Action::Round, "roundPressed", &detail::C::roundPressed, std::nullopt, detail::kRecalls},
     {Action::BusinessPercent, "businessPercentPressed", &detail::C::businessPercentPressed, std::nullopt, detail::kAsks},
     {Action::DeltaPercent, "deltaPercentPressed", &detail::C::deltaPercentPressed, std::nullopt, detail::kAsks},
+    {Action::MemoryStoreTo, "memoryStore", &detail::C::memoryStoreTo, std::nullopt, detail::kEvaluates},
+    {Action::MemoryRecallFrom, "memoryRecall", &detail::C::memoryRecallFrom, std::nullopt, detail::kRecalls},
+    {Action::MemoryAddTo, "memoryAddTo", &detail::C::memoryAddTo, std::nullopt, detail::kEvaluates},
+    {Action::MemorySubtractFrom, "memorySubtractFrom", &detail::C::memorySubtractFrom, std::nullopt, detail::kEvaluates},
+    {Action::MemoryMultiplyBy, "memoryMultiplyBy", &detail::C::memoryMultiplyBy, std::nullopt, detail::kEvaluates},
+    {Action::MemoryDivideBy, "memoryDivideBy", &detail::C::memoryDivideBy, std::nullopt, detail::kEvaluates},
+    {Action::MemoryClearOne, "memoryClearOne", &detail::C::memoryClearOne, std::nullopt,
+     {.worksInError = true, .mayChangeNothing = true}},
+    {Action::MemoryClearAll, "memoryClearAll", &detail::C::memoryClearAll, std::nullopt,
+     {.worksInError = true, .mayChangeNothing = true}},
 }};
 
 // The table is indexed by Action.

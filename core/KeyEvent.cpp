@@ -31,7 +31,9 @@ bool expressionMoved(const Snapshot& a, const Snapshot& b) {
 }
 
 bool anythingChanged(const Snapshot& a, const Snapshot& b) {
-    return expressionMoved(a, b) || !sameBits(a.memory, b.memory) || !(a.registers == b.registers) ||
+    const bool memoriesMoved =
+        !std::equal(a.memories.begin(), a.memories.end(), b.memories.begin(), b.memories.end(), sameBits);
+    return expressionMoved(a, b) || !sameBits(a.memory, b.memory) || memoriesMoved || !(a.registers == b.registers) ||
            a.year != b.year || a.rows != b.rows || a.cashFlows != b.cashFlows ||
            a.text(Display::Main) != b.text(Display::Main);
 }
@@ -80,6 +82,8 @@ Phrase failureReason(CalController::Failure failure) {
         case F::NoOldValue:
             return said(CAMBIST_TR("cambist::Speech", "delta percent needs the old value, an operator and the new value"));
         case F::ChangeFromZero: return said(CAMBIST_TR("cambist::Speech", "there is no percent change from 0"));
+        case F::MemoryDivideByZero:
+            return said(CAMBIST_TR("cambist::Speech", "a memory divided by a value within 1e-10 of zero has no value"));
         case F::None: break;
     }
     return said(CAMBIST_TR("cambist::Speech", "no value"));
@@ -96,7 +100,8 @@ bool isFunctionFailure(CalController::Failure failure) {
         case F::CountNotWhole:
         case F::CountRBeyondN:
         case F::NoOldValue:
-        case F::ChangeFromZero: return true;
+        case F::ChangeFromZero:
+        case F::MemoryDivideByZero: return true;
         case F::None:
         case F::NoRate:
         case F::NoPeriods:
@@ -124,6 +129,9 @@ Phrase failedLine(CalController::Failure failure, const std::string& subject) {
             return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: \u0394% needs the old value, an operator and the new value"),
                         {subject});
         case F::ChangeFromZero: return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: there is no percent change from 0"), {subject});
+        case F::MemoryDivideByZero:
+            return tape(CAMBIST_TR("cambist::History", "%1 \u2192 Error: a memory divided by a value within 1e-10 of zero has no value"),
+                        {subject});
         case F::None:
         case F::NoRate:
         case F::NoPeriods:
@@ -232,6 +240,7 @@ Snapshot Snapshot::of(const CalController& controller) {
     s.operands.reserve(controller.pendingOperands().size());
     for (const Double& operand : controller.pendingOperands()) s.operands.push_back(operand.value());
     s.memory = controller.memoryValue();
+    s.memories = controller.memories();
     s.registers = controller.registers();
     s.year = controller.yearOfNextRow();
     const auto rows = controller.cashFlows();
@@ -246,8 +255,8 @@ Snapshot Snapshot::of(const CalController& controller) {
     return s;
 }
 
-KeyEvent KeyEvent::between(const KeyAction& action, bool sent, Snapshot before, Snapshot after) {
-    KeyEvent e{&action, Outcome::Done, std::move(before), std::move(after), {}, 0, false, false};
+KeyEvent KeyEvent::between(const KeyAction& action, bool sent, Snapshot before, Snapshot after, std::int32_t tag) {
+    KeyEvent e{&action, Outcome::Done, std::move(before), std::move(after), {}, 0, false, false, tag};
     for (std::size_t i = 0; i < kDisplayCount; ++i) e.changed[i] = e.before.shown[i] != e.after.shown[i];
     e.rowsAdded = static_cast<std::ptrdiff_t>(e.after.rows) - static_cast<std::ptrdiff_t>(e.before.rows);
     e.modeChanged = e.before.cashFlows != e.after.cashFlows;
@@ -296,6 +305,31 @@ std::string settingsTag(const TvmRegisters& r) {
         tag += "P/Y " + settingNumber(r.py) + ", C/Y " + settingNumber(r.cy);
     }
     return tag;
+}
+
+// The tape line of a key of the ten memories.
+Phrase memoryLineOf(const KeyEvent& e, const std::string& source) {
+    const std::size_t index = static_cast<std::size_t>(std::clamp<std::int32_t>(e.tag, 0, CalController::kMemoryCount - 1));
+    const std::string name = std::to_string(index);
+    const std::string now = shownText(e.after.memories[index]);
+    const std::string x = shownText(e.after.number);
+    const std::string was = shownText(e.before.memories[index]);
+    const Action id = e.id();
+    if (id == Action::MemoryStoreTo) return tape(CAMBIST_TR("cambist::History", "%1STO M%2 = %3"), {source, name, now});
+    if (id == Action::MemoryAddTo) return tape(CAMBIST_TR("cambist::History", "%1M%2 + %3 \u2192 M%2 = %4"), {source, name, x, now});
+    if (id == Action::MemorySubtractFrom) {
+        return tape(CAMBIST_TR("cambist::History", "%1M%2 \u2212 %3 \u2192 M%2 = %4"), {source, name, x, now});
+    }
+    if (id == Action::MemoryMultiplyBy) {
+        return tape(CAMBIST_TR("cambist::History", "%1M%2 \u00D7 %3 \u2192 M%2 = %4"), {source, name, x, now});
+    }
+    if (id == Action::MemoryDivideBy) {
+        return tape(CAMBIST_TR("cambist::History", "%1M%2 \u00F7 %3 \u2192 M%2 = %4"), {source, name, x, now});
+    }
+    if (id == Action::MemoryRecallFrom) return tape(CAMBIST_TR("cambist::History", "RCL M%1 = %2"), {name, now});
+    if (id == Action::MemoryClearOne) return tape(CAMBIST_TR("cambist::History", "CLR M%1 (was %2)"), {name, was});
+    if (id == Action::MemoryClearAll) return tape(CAMBIST_TR("cambist::History", "CLR M0\u2013M9"));
+    return tape("%1", {now});
 }
 
 // The tape line of a function key: its subject and result, or its error.
@@ -421,6 +455,14 @@ std::optional<Phrase> tapeLine(const KeyEvent& e) {
         case Action::ToggleBGN:
             return tape(after.registers.inAdvance() ? CAMBIST_TR("cambist::History", "BGN: payments at the start of each period")
                                                     : CAMBIST_TR("cambist::History", "END: payments at the end of each period"));
+        case Action::MemoryStoreTo:
+        case Action::MemoryAddTo:
+        case Action::MemorySubtractFrom:
+        case Action::MemoryMultiplyBy:
+        case Action::MemoryDivideBy:
+        case Action::MemoryRecallFrom:
+        case Action::MemoryClearOne:
+        case Action::MemoryClearAll: return memoryLineOf(e, source);
         case Action::Combinations:
         case Action::Permutations: return std::nullopt;  // operators: the expression line shows them
         case Action::Ln:
@@ -533,7 +575,29 @@ Speech speechFor(const KeyEvent& e, const std::vector<Phrase>& newTapeLines) {
         case Action::Round:
         case Action::BusinessPercent:
         case Action::DeltaPercent:
+        case Action::MemoryStoreTo:
+        case Action::MemoryRecallFrom:
+        case Action::MemoryAddTo:
+        case Action::MemorySubtractFrom:
+        case Action::MemoryMultiplyBy:
+        case Action::MemoryDivideBy:
+        case Action::MemoryClearOne:
+        case Action::MemoryClearAll:
             changes = spokenChanges(e);
+            if (e.outcome == KeyEvent::Outcome::Done) {
+                const auto index = static_cast<std::size_t>(std::clamp<std::int32_t>(e.tag, 0, CalController::kMemoryCount - 1));
+                const bool stores = e.id() == Action::MemoryStoreTo || e.id() == Action::MemoryAddTo ||
+                                    e.id() == Action::MemorySubtractFrom || e.id() == Action::MemoryMultiplyBy ||
+                                    e.id() == Action::MemoryDivideBy;
+                if (stores) {
+                    changes.push_back(said(CAMBIST_TR("cambist::Speech", "Memory %1: %2"),
+                                           {std::to_string(index), shownText(e.after.memories[index])}));
+                } else if (e.id() == Action::MemoryClearOne) {
+                    changes.push_back(said(CAMBIST_TR("cambist::Speech", "Memory %1 cleared"), {std::to_string(index)}));
+                } else if (e.id() == Action::MemoryClearAll) {
+                    changes.push_back(said(CAMBIST_TR("cambist::Speech", "Memories 0 to 9 cleared")));
+                }
+            }
             // A function key, or an nCr it finished, says why it has no value.
             if (e.outcome == KeyEvent::Outcome::Failed && isFunctionFailure(e.after.failure)) {
                 changes.push_back(failureReason(e.after.failure));

@@ -27,6 +27,7 @@ struct Snapshot {
     std::vector<std::string> operators;
     std::vector<double> operands;
     double memory;
+    std::array<double, CalController::kMemoryCount> memories;
     TvmRegisters registers;
     std::int32_t year;
     std::size_t rows;
@@ -55,9 +56,10 @@ struct KeyEvent {
     std::ptrdiff_t rowsAdded;            // negative when rows were removed
     bool modeChanged;
     bool expressionChanged;              // the stacks, the entry or the state
+    std::int32_t tag = 0;                // the key's tag: a digit's value, a memory's number
 
     // The event of action, sent or not, from what was shown before and after.
-    static KeyEvent between(const KeyAction& action, bool sent, Snapshot before, Snapshot after);
+    static KeyEvent between(const KeyAction& action, bool sent, Snapshot before, Snapshot after, std::int32_t tag = 0);
     Action id() const { return action->id; }
     bool displayChanged(Display display) const { return changed[displayIndex(display)]; }
 };

@@ -81,6 +81,14 @@ TEST(ErrorGate, EveryActionInTheErrorState) {
         {"roundPressed", false, true, Display::Main, ""},
         {"businessPercentPressed", false, true, Display::Main, ""},
         {"deltaPercentPressed", false, true, Display::Main, ""},
+        {"memoryStore", false, true, Display::Main, ""},
+        {"memoryRecall", false, true, Display::Main, ""},
+        {"memoryAddTo", false, true, Display::Main, ""},
+        {"memorySubtractFrom", false, true, Display::Main, ""},
+        {"memoryMultiplyBy", false, true, Display::Main, ""},
+        {"memoryDivideBy", false, true, Display::Main, ""},
+        {"memoryClearOne", false, false, Display::Main, "- E -"},
+        {"memoryClearAll", false, false, Display::Main, "- E -"},
     };
     ASSERT_EQ(std::size(cases), kKeyActions.size());
     for (const GateCase& c : cases) {
@@ -89,7 +97,7 @@ TEST(ErrorGate, EveryActionInTheErrorState) {
         ASSERT_NE(action, nullptr);
         RecordedCalculator calculator;
         // Memory 3, answer 2, PV 4, two rows, then a division by zero.
-        type(calculator, "3 memoryIn 4 setPV toggleSimpleComplex 7 addCashFlow 8 addCashFlow");
+        type(calculator, "3 memoryIn memoryStore:5 4 setPV toggleSimpleComplex 7 addCashFlow 8 addCashFlow");
         if (!c.cashFlowMode) type(calculator, "toggleSimpleComplex");
         type(calculator, "1 + 1 = 5 / 0 =");
         ASSERT_EQ(calculator.text(Display::Main), "- E -");
@@ -103,7 +111,12 @@ TEST(ErrorGate, EveryActionInTheErrorState) {
             continue;
         }
         EXPECT_EQ(calculator.beeps(), beeps);
-        EXPECT_NE(shownWithoutBeeps(calculator), before) << "an ungated key does its work";
+        if (action->id == Action::MemoryClearOne || action->id == Action::MemoryClearAll) {
+            // The ten memories are shown on their sheet, not on a display.
+            EXPECT_EQ(calculator.controller().memories()[5], 0.0) << "memory 5, the key's tag, cleared";
+        } else {
+            EXPECT_NE(shownWithoutBeeps(calculator), before) << "an ungated key does its work";
+        }
         EXPECT_EQ(calculator.text(c.display), c.shows);
         const bool leavesError = action->name == "allClearPressed";
         EXPECT_EQ(calculator.controller().entryState() == STATE_ERROR, !leavesError);

@@ -37,6 +37,13 @@ TEST(Invariants, ByteEncodingRoundTripsEveryKey) {
         EXPECT_EQ(byteForKey(keyForByte(byte)), byte);
     }
     EXPECT_EQ(keyForByte(kFuzzKeyCount).action, keyForByte(0).action);
+    // Past the first kFuzzKeyCount bytes a key other than a digit carries a tag (a memory's number).
+    for (int byte = kFuzzKeyCount; byte < 256; ++byte) {
+        const KeyPress press = keyForByte(static_cast<std::uint8_t>(byte));
+        if (press.action->id == Action::Digit) continue;
+        EXPECT_EQ(press.tag, byte / kFuzzKeyCount);
+        EXPECT_EQ(byteForKey(press), byte);
+    }
 }
 
 }  // namespace

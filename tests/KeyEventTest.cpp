@@ -102,6 +102,16 @@ TEST(KeyEvent, EveryActionHasItsTapeLineAndItsSpeech) {
         {"roundPressed", "2 / 3 =", "roundPressed", "RND 0.666667 = 0.67", "0.67"},
         {"businessPercentPressed", "498 + 7", "businessPercentPressed", "7 % of 498 = 34.86", "34.86"},
         {"deltaPercentPressed", "58.5 - 53.25", "deltaPercentPressed", "58.5 → 53.25 Δ% = -8.974359", "-8.974359"},
+        // The ten memories, each named after a colon.
+        {"memoryStore", "2 + 3", "memoryStore:3", "2 + 3 → STO M3 = 5", "5, Memory 3: 5"},
+        {"memoryRecall", "7 memoryStore:4 allClear", "memoryRecall:4", "RCL M4 = 7", "7"},
+        {"memoryAddTo", "7 memoryStore:4 5", "memoryAddTo:4", "M4 + 5 → M4 = 12", "Memory 4: 12"},
+        {"memorySubtractFrom", "7 memoryStore:4 5", "memorySubtractFrom:4", "M4 − 5 → M4 = 2", "Memory 4: 2"},
+        {"memoryMultiplyBy", "7 memoryStore:4 5", "memoryMultiplyBy:4", "M4 × 5 → M4 = 35", "Memory 4: 35"},
+        {"memoryDivideBy", "7 memoryStore:4 0", "memoryDivideBy:4", "0 → Error: a memory divided by a value within 1e-10 of zero has no value",
+         "- E -, error. Escape clears it., a memory divided by a value within 1e-10 of zero has no value"},
+        {"memoryClearOne", "7 memoryStore:4", "memoryClearOne:4", "CLR M4 (was 7)", "Memory 4 cleared"},
+        {"memoryClearAll", "7 memoryStore:4", "memoryClearAll", "CLR M0–M9", "Memories 0 to 9 cleared"},
     };
     ASSERT_EQ(std::size(cases), kActionCount) << "every action needs a row";
     std::set<std::string_view> covered;

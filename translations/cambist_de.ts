@@ -776,6 +776,38 @@
         <source>Sheets, tape and copies show floating decimals; RND rounds to 2</source>
         <translation>Arbeitsblätter, Protokoll und Kopien zeigen gleitende Nachkommastellen; RND rundet auf 2</translation>
     </message>
+    <message>
+        <source>RCL: recall which memory? 0 to 9</source>
+        <translation>RCL: welchen Speicher abrufen? 0 bis 9</translation>
+    </message>
+    <message>
+        <source>STO +: add to which memory? 0 to 9</source>
+        <translation>STO +: zu welchem Speicher addieren? 0 bis 9</translation>
+    </message>
+    <message>
+        <source>STO −: subtract from which memory? 0 to 9</source>
+        <translation>STO −: von welchem Speicher subtrahieren? 0 bis 9</translation>
+    </message>
+    <message>
+        <source>STO ×: multiply which memory? 0 to 9</source>
+        <translation>STO ×: welchen Speicher multiplizieren? 0 bis 9</translation>
+    </message>
+    <message>
+        <source>STO ÷: divide which memory? 0 to 9</source>
+        <translation>STO ÷: welchen Speicher dividieren? 0 bis 9</translation>
+    </message>
+    <message>
+        <source>STO C: clear which memory? 0 to 9</source>
+        <translation>STO C: welchen Speicher löschen? 0 bis 9</translation>
+    </message>
+    <message>
+        <source>STO: store in which memory? 0 to 9; + − × ÷ first to combine, C to clear one, MC to clear all</source>
+        <translation>STO: in welchem Speicher speichern? 0 bis 9; zuerst + − × ÷ zum Verknüpfen, C zum Löschen eines Speichers, MC zum Löschen aller</translation>
+    </message>
+    <message>
+        <source>Memory key given up</source>
+        <translation>Speichertaste abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>cambist::CashFlowMeasuresSheet</name>
@@ -1646,6 +1678,42 @@
         <source>%1 of %3 = %2</source>
         <translation>%1 von %3 = %2</translation>
     </message>
+    <message>
+        <source>%1 → Error: a memory divided by a value within 1e-10 of zero has no value</source>
+        <translation>%1 → Fehler: ein Speicher geteilt durch einen Wert innerhalb von 1e-10 um null hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1STO M%2 = %3</source>
+        <translation>%1STO M%2 = %3</translation>
+    </message>
+    <message>
+        <source>%1M%2 + %3 → M%2 = %4</source>
+        <translation>%1M%2 + %3 → M%2 = %4</translation>
+    </message>
+    <message>
+        <source>%1M%2 − %3 → M%2 = %4</source>
+        <translation>%1M%2 − %3 → M%2 = %4</translation>
+    </message>
+    <message>
+        <source>%1M%2 × %3 → M%2 = %4</source>
+        <translation>%1M%2 × %3 → M%2 = %4</translation>
+    </message>
+    <message>
+        <source>%1M%2 ÷ %3 → M%2 = %4</source>
+        <translation>%1M%2 ÷ %3 → M%2 = %4</translation>
+    </message>
+    <message>
+        <source>RCL M%1 = %2</source>
+        <translation>RCL M%1 = %2</translation>
+    </message>
+    <message>
+        <source>CLR M%1 (was %2)</source>
+        <translation>CLR M%1 (war %2)</translation>
+    </message>
+    <message>
+        <source>CLR M0–M9</source>
+        <translation>CLR M0–M9</translation>
+    </message>
 </context>
 <context>
     <name>cambist::InterestConversionSheet</name>
@@ -2108,6 +2176,22 @@
         <source>Percent change from the amount before to this one</source>
         <translation>Prozentuale Änderung vom Betrag davor zu diesem</translation>
     </message>
+    <message>
+        <source>STO</source>
+        <translation>STO</translation>
+    </message>
+    <message>
+        <source>Store in memory 0 to 9: STO, then the digit; + − × ÷ first to combine</source>
+        <translation>In Speicher 0 bis 9 speichern: STO, dann die Ziffer; zuerst + − × ÷ zum Verknüpfen</translation>
+    </message>
+    <message>
+        <source>RCL</source>
+        <translation>RCL</translation>
+    </message>
+    <message>
+        <source>Recall memory 0 to 9: RCL, then the digit</source>
+        <translation>Speicher 0 bis 9 abrufen: RCL, dann die Ziffer</translation>
+    </message>
 </context>
 <context>
     <name>cambist::KeyStroke</name>
@@ -2514,6 +2598,22 @@
     <message>
         <source>there is no percent change from 0</source>
         <translation>von 0 aus gibt es keine prozentuale Änderung</translation>
+    </message>
+    <message>
+        <source>a memory divided by a value within 1e-10 of zero has no value</source>
+        <translation>ein Speicher geteilt durch einen Wert innerhalb von 1e-10 um null hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>Memory %1: %2</source>
+        <translation>Speicher %1: %2</translation>
+    </message>
+    <message>
+        <source>Memory %1 cleared</source>
+        <translation>Speicher %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Memories 0 to 9 cleared</source>
+        <translation>Speicher 0 bis 9 gelöscht</translation>
     </message>
 </context>
 <context>

@@ -110,8 +110,9 @@ void cambistShowScatter(QWidget* widget, const QList<QPointF>* points, const QLi
     auto* data = new QScatterSeries;
     data->setName(QObject::tr("Data"));
     data->setMarkerSize(7);
-    auto* fitted = new QLineSeries;
-    fitted->setName(*curveName);
+    // A series belongs to the chart only once added: made only when drawn.
+    QLineSeries* fitted = curve->isEmpty() ? nullptr : new QLineSeries;
+    if (fitted) fitted->setName(*curveName);
     double lowX = 0, highX = 0, lowY = 0, highY = 0;
     bool any = false;
     const auto include = [&](const QPointF& p) {
@@ -134,7 +135,7 @@ void cambistShowScatter(QWidget* widget, const QList<QPointF>* points, const QLi
         if (std::isfinite(p.x()) && std::isfinite(p.y())) fitted->append(p);
     }
     chart->addSeries(data);
-    if (!curve->isEmpty()) chart->addSeries(fitted);
+    if (fitted) chart->addSeries(fitted);
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("x"));
     x->setLabelFormat(QStringLiteral("%g"));

@@ -320,6 +320,9 @@ private slots:
             QVERIFY2(!seen.contains(shortcut.stroke), qPrintable(shortcut.stroke.label()));
             seen << shortcut.stroke;
         }
+        for (const Action reached : actionsAfterStore()) {
+            actions.insert(QString::fromUtf8(keyAction(reached).name.data(), static_cast<qsizetype>(keyAction(reached).name.size())));
+        }
         for (const KeyAction& action : kKeyActions) {
             QVERIFY2(actions.contains(QString::fromUtf8(action.name.data(), qsizetype(action.name.size()))),
                      action.name.data());
@@ -455,6 +458,43 @@ private slots:
         QCOMPARE(tape->item(tape->count() - 1)->text(), QStringLiteral("2 \u00F7 3 = 0.666667"));
         QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.66666666667"));  // the twelve digits an entry holds
+    }
+
+    // STO and RCL take the memory's digit; STO + adds, STO C clears one,
+    // STO MC clears all; Escape gives up.
+    void theTenMemoriesFromTheKeyboard() {
+        const auto keys = [this](const QString& text) {
+            for (const QChar c : text) {
+                if (c == QLatin1Char('M')) {
+                    QTest::keyClick(window.get(), Qt::Key_M);
+                } else if (c == QLatin1Char('R')) {
+                    QTest::keyClick(window.get(), Qt::Key_M, Qt::ShiftModifier);
+                } else {
+                    QTest::keyClicks(window.get(), QString(c));
+                }
+            }
+        };
+        keys(QStringLiteral("2+3M4"));
+        QCOMPARE(window->controller().memories()[4], 5.0);
+        QVERIFY2(window->lastAnnouncement().contains(QStringLiteral("Memory 4: 5")), qPrintable(window->lastAnnouncement()));
+        keys(QStringLiteral("7M+4"));
+        QCOMPARE(window->controller().memories()[4], 12.0);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        keys(QStringLiteral("R4"));
+        QCOMPARE(display("number_display"), QStringLiteral("12"));
+        // Escape after STO gives up, and clears nothing.
+        QTest::keyClick(window.get(), Qt::Key_M);
+        QVERIFY(window->lastAnnouncement().startsWith(QStringLiteral("STO")));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QCOMPARE(display("number_display"), QStringLiteral("12"));
+        QTest::keyClick(window.get(), Qt::Key_M);
+        QTest::keyClick(window.get(), Qt::Key_Delete);
+        QTest::keyClicks(window.get(), QStringLiteral("4"));
+        QCOMPARE(window->controller().memories()[4], 0.0);
+        keys(QStringLiteral("9M1"));
+        QTest::keyClick(window.get(), Qt::Key_M);
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);  // MC
+        QCOMPARE(window->controller().memories()[1], 0.0);
     }
 
     void returnOnAKeyReachedByTabPressesThatKey() {
