@@ -515,7 +515,7 @@ void CalculatorWindow::showMemoryKey() {
         case Action::MemoryMultiplyBy: prompt = tr("STO \u00D7: multiply which memory? 0 to 9"); break;
         case Action::MemoryDivideBy: prompt = tr("STO \u00F7: divide which memory? 0 to 9"); break;
         case Action::MemoryClearOne: prompt = tr("STO C: clear which memory? 0 to 9"); break;
-        default: prompt = tr("STO: store in which memory? 0 to 9; + \u2212 \u00D7 \u00F7 first to combine, C to clear one, MC to clear all"); break;
+        default: prompt = tr("STO: which memory, 0 to 9? (+ \u2212 \u00D7 \u00F7 combine, C clears one, MC all)"); break;
     }
     expressionLabel_->setText(prompt);
     announcer_->announce(prompt);

@@ -801,12 +801,12 @@
         <translation>STO C: welchen Speicher löschen? 0 bis 9</translation>
     </message>
     <message>
-        <source>STO: store in which memory? 0 to 9; + − × ÷ first to combine, C to clear one, MC to clear all</source>
-        <translation>STO: in welchem Speicher speichern? 0 bis 9; zuerst + − × ÷ zum Verknüpfen, C zum Löschen eines Speichers, MC zum Löschen aller</translation>
-    </message>
-    <message>
         <source>Memory key given up</source>
         <translation>Speichertaste abgebrochen</translation>
+    </message>
+    <message>
+        <source>STO: which memory, 0 to 9? (+ − × ÷ combine, C clears one, MC all)</source>
+        <translation>STO: welcher Speicher, 0 bis 9? (+ − × ÷ verknüpfen, C löscht einen, MC alle)</translation>
     </message>
 </context>
 <context>
