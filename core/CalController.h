@@ -233,7 +233,7 @@ private:
     // The memory the sender names, or none (after a beep) for a tag outside 0-9.
     double* taggedMemory(const Control& sender);
     // Finishes the pending expression and combines it into a memory.
-    void combineIntoMemory(const Control& sender, double (*combine)(double memory, double x));
+    void combineIntoMemory(const Control& sender, double (*combine)(double held, double x));
     // A function key's result: shown, or the error with its reason.
     void showFunctionResult(std::optional<double> result, Failure why);
     // Finishes the pending expression for a settings key; none when it

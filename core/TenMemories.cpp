@@ -14,14 +14,14 @@ double* CalController::taggedMemory(const Control& sender) {
     return &memories_[static_cast<std::size_t>(tag)];
 }
 
-void CalController::combineIntoMemory(const Control& sender, double (*combine)(double memory, double x)) {
+void CalController::combineIntoMemory(const Control& sender, double (*combine)(double held, double x)) {
     if (!passesErrorGate()) return;
-    double* memory = taggedMemory(sender);
-    if (memory == nullptr) return;
+    double* slot = taggedMemory(sender);
+    if (slot == nullptr) return;
     const double x = evalAll();
     number = x;
     // A division by zero in the expression already failed.
-    if (state != STATE_ERROR) *memory = combine(*memory, x);
+    if (state != STATE_ERROR) *slot = combine(*slot, x);
     sync();
 }
 
@@ -30,21 +30,21 @@ void CalController::memoryStoreTo(const Control& sender) {
 }
 
 void CalController::memoryAddTo(const Control& sender) {
-    combineIntoMemory(sender, [](double memory, double x) { return memory + x; });
+    combineIntoMemory(sender, [](double held, double x) { return held + x; });
 }
 
 void CalController::memorySubtractFrom(const Control& sender) {
-    combineIntoMemory(sender, [](double memory, double x) { return memory - x; });
+    combineIntoMemory(sender, [](double held, double x) { return held - x; });
 }
 
 void CalController::memoryMultiplyBy(const Control& sender) {
-    combineIntoMemory(sender, [](double memory, double x) { return memory * x; });
+    combineIntoMemory(sender, [](double held, double x) { return held * x; });
 }
 
 void CalController::memoryDivideBy(const Control& sender) {
     if (!passesErrorGate()) return;
-    double* memory = taggedMemory(sender);
-    if (memory == nullptr) return;
+    double* slot = taggedMemory(sender);
+    if (slot == nullptr) return;
     const double x = evalAll();
     number = x;
     if (state != STATE_ERROR) {
@@ -52,7 +52,7 @@ void CalController::memoryDivideBy(const Control& sender) {
         if (x > -EPSILON && x < EPSILON) {
             fail(Failure::MemoryDivideByZero);
         } else {
-            *memory = *memory / x;
+            *slot = *slot / x;
         }
     }
     sync();
@@ -60,17 +60,17 @@ void CalController::memoryDivideBy(const Control& sender) {
 
 void CalController::memoryRecallFrom(const Control& sender) {
     if (!passesErrorGate()) return;
-    double* memory = taggedMemory(sender);
-    if (memory == nullptr) return;
-    number = *memory;
+    double* slot = taggedMemory(sender);
+    if (slot == nullptr) return;
+    number = *slot;
     enterResultState();
     sync();
 }
 
 void CalController::memoryClearOne(const Control& sender) {
-    double* memory = taggedMemory(sender);
-    if (memory == nullptr) return;
-    *memory = +0.0;
+    double* slot = taggedMemory(sender);
+    if (slot == nullptr) return;
+    *slot = +0.0;
     sync();
 }
 
