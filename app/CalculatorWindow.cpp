@@ -111,6 +111,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     clipboardReader_ = new ClipboardReader(this);
     // The calculator comes to the front after a Use, so the register's key
     // that stores the value can follow at once.
+    connect(worksheets_, &WorksheetHost::pressKeys, this, &CalculatorWindow::pressSheetKeys);
     connect(worksheets_, &WorksheetHost::useValue, this, [this](const QString& text) {
         useValue(text);
         raise();
@@ -457,6 +458,17 @@ void CalculatorWindow::useValue(const QString& text) {
         const QString typed = tr("Typed %1").arg(withLocaleDecimals(text));
         expressionLabel_->setText(typed);
         announcer_->announce(typed);
+    }
+}
+
+void CalculatorWindow::pressSheetKeys(const QString& keys) {
+    if (waitForPaste([this, keys] { pressSheetKeys(keys); })) return;
+    const ParsedKeys parsed = parseKeys(keys.toStdString());
+    if (!parsed.ok()) return;
+    for (const KeyPress& press : parsed.presses) {
+        const std::size_t tapeBefore = history_.appended();
+        history_.press(*controller_, press);
+        showChanges(tapeBefore, *history_.lastEvent());
     }
 }
 
@@ -886,10 +898,30 @@ void CalculatorWindow::copyCashFlows() {
 
 bool CalculatorWindow::clickKey(std::string_view action, std::int32_t tag) {
     for (const Key& key : std::as_const(keys_)) {
-        if (keyAction(key.spec->action).name == action && key.spec->tag == tag) {
+        if (keyAction(key.spec->action).name == action && key.spec->tag == tag &&
+            key.spec->action != Action::MemoryStoreTo && key.spec->action != Action::MemoryRecallFrom) {
             key.button->click();
             return true;
         }
+    }
+    // A memory key is clicked as the user clicks it: STO or RCL, what
+    // follows STO, then the memory's digit.
+    const KeyAction* memory = findKeyAction(action);
+    if (memory == nullptr || tag < 0 || tag > 9) return false;
+    const std::pair<Action, const char*> paths[] = {
+        {Action::MemoryStoreTo, "memoryStore"},           {Action::MemoryRecallFrom, "memoryRecall"},
+        {Action::MemoryAddTo, "memoryStore plusPressed"}, {Action::MemorySubtractFrom, "memoryStore minusPressed"},
+        {Action::MemoryMultiplyBy, "memoryStore multiplyPressed"}, {Action::MemoryDivideBy, "memoryStore dividePressed"},
+        {Action::MemoryClearOne, "memoryStore clearPressed"},     {Action::MemoryClearAll, "memoryStore memoryClear"},
+    };
+    for (const auto& [id, buttons] : paths) {
+        if (memory->id != id) continue;
+        for (const QString& name : QString::fromLatin1(buttons).split(QLatin1Char(' '))) {
+            if (!keys_.contains(name)) return false;
+            keys_[name].button->click();
+        }
+        if (id != Action::MemoryClearAll) keys_[QStringLiteral("digit%1").arg(tag)].button->click();
+        return true;
     }
     return false;
 }

@@ -97,6 +97,8 @@ private:
     void showMode();
     void colourKeys();
     void showRoundDecimals();
+    // Keys a sheet asks the calculator to press.
+    void pressSheetKeys(const QString& keys);
     // STO and RCL wait for the memory's digit.
     void startMemoryKey(Action action);
     void showMemoryKey();

@@ -62,6 +62,7 @@ void WorksheetHost::open(const WorksheetKind& kind) {
         sheet = kind.make(window_);
         // What a sheet computes reaches the calculator as typed keys.
         connect(sheet, &Worksheet::useValue, this, &WorksheetHost::useValue);
+        connect(sheet, &Worksheet::pressKeys, this, &WorksheetHost::pressKeys);
         connect(sheet, &Worksheet::statusChanged, this, &WorksheetHost::statusChanged);
         sheet->setWindowFlag(Qt::Window);
         sheet->setWindowIcon(window_->windowIcon());

@@ -38,6 +38,8 @@ protected:
 signals:
     // A sheet's value, to be typed into the calculator as keys.
     void useValue(const QString& text);
+    // A sheet's keys, for the calculator to press.
+    void pressKeys(const QString& keys);
     // A sheet's status, for a screen reader.
     void statusChanged(const QString& message);
     // A sheet's window closed: focus goes back to the calculator.

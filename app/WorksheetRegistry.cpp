@@ -11,6 +11,7 @@
 #include "DepreciationSheet.h"
 #include "InterestSheet.h"
 #include "MeasuresSheet.h"
+#include "MemoriesSheet.h"
 #include "PercentSheet.h"
 #include "StatisticsSheet.h"
 #include "Worksheets.h"
@@ -24,7 +25,7 @@ Worksheet* make(QWidget* parent) {
     return new Sheet(parent);
 }
 
-const std::array<WorksheetKind, 11> kKinds = {{
+const std::array<WorksheetKind, 12> kKinds = {{
     {"tvm", QT_TRANSLATE_NOOP("cambist::Worksheets", "TVM solver"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "&TVM solver"), Qt::Key_1, "TvmSolverModel", {420, 260}, &make<TvmSolverSheet>},
     {"amortization", QT_TRANSLATE_NOOP("cambist::Worksheets", "Amortization schedule"),
@@ -51,6 +52,9 @@ const std::array<WorksheetKind, 11> kKinds = {{
     {"statistics", QT_TRANSLATE_NOOP("cambist::Worksheets", "Statistics"),
      QT_TRANSLATE_NOOP("cambist::Worksheets", "Statistics and &regression"), Qt::Key_unknown, "StatisticsModel", {720, 480},
      &make<StatisticsSheet>},
+    {"memories", QT_TRANSLATE_NOOP("cambist::Worksheets", "Memories"),
+     QT_TRANSLATE_NOOP("cambist::Worksheets", "&Memories M0\u2013M9"), Qt::Key_unknown, "MemoriesModel", {320, 360},
+     &make<MemoriesSheet>},
 }};
 
 }  // namespace

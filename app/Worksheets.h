@@ -56,6 +56,9 @@ public:
 
 signals:
     void useValue(const QString& text);
+    // Keys for the calculator to press, in the key driver's syntax
+    // ("memoryClearOne:3"): how a sheet asks it to change itself.
+    void pressKeys(const QString& keys);
     // Something changed that the user did not just do (a long computation
     // started or ended, a refusal), for a screen reader.
     void statusChanged(const QString& message);

@@ -4,6 +4,7 @@
 // model, as the worksheet registry names it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "DayCounts.h"
 #include "DepreciationModel.h"
 #include "InterestConversionModel.h"
+#include "KeyCatalogue.h"
+#include "MemoriesModel.h"
 #include "NumberText.h"
 #include "PercentModel.h"
 
@@ -212,6 +215,28 @@ TEST(InterestConversionModel, PublishedRatesBothWays) {
     EXPECT_FALSE(model.valid());
     EXPECT_TRUE(model.typedEffective().empty());
     EXPECT_FALSE(model.setCompoundings(-2));
+}
+
+}  // namespace
+}  // namespace cambist
+
+namespace cambist {
+namespace {
+
+TEST(MemoriesModel, TenLinesWithWhatUseTypesAndTheKeysThatClear) {
+    std::array<double, 10> memories{};
+    memories[3] = -1199.10105;
+    memories[7] = INFINITY;
+    const auto lines = memoryLines(memories);
+    ASSERT_EQ(lines.size(), 10U);
+    EXPECT_EQ(lines[3].name, "M3");
+    EXPECT_EQ(lines[3].typed, "-1199.10105");
+    EXPECT_EQ(lines[3].clear, "memoryClearOne:3");
+    EXPECT_EQ(lines[0].typed, "0");
+    EXPECT_TRUE(lines[7].typed.empty()) << "no key types infinity";
+    // The keys each line names are keys of the calculator.
+    for (const MemoryLine& line : lines) EXPECT_TRUE(parseKeys(line.clear).ok()) << line.clear;
+    EXPECT_TRUE(parseKeys(kClearAllMemoriesKeys).ok());
 }
 
 }  // namespace

@@ -2265,6 +2265,37 @@
     </message>
 </context>
 <context>
+    <name>cambist::MemoriesSheet</name>
+    <message>
+        <source>Memories</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Memories M0 to M9</source>
+        <translation>Speicher M0 bis M9</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>&amp;Alle löschen</translation>
+    </message>
+</context>
+<context>
     <name>cambist::NpvProfileSheet</name>
     <message>
         <source>NPV profile</source>
@@ -3155,6 +3186,14 @@
     <message>
         <source>Statistics and &amp;regression</source>
         <translation>Stat&amp;istik und Regression</translation>
+    </message>
+    <message>
+        <source>Memories</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>&amp;Memories M0–M9</source>
+        <translation>Speic&amp;her M0–M9</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,7 @@
 #include "WorksheetRegistry.h"
 #include "Worksheets.h"
 #include "StatisticsSheet.h"
+#include "MemoriesSheet.h"
 #include "KeyBindings.h"
 #include "KeyColours.h"
 #include "KeyCatalogue.h"
@@ -1404,6 +1405,29 @@ private slots:
         QVERIFY(sheet->valueText(QStringLiteral("LIN b")).isEmpty());
         QCOMPARE(rows.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Frequency"));
         QCOMPARE(sheet->copyText(), QStringLiteral("x\tFrequency\n2\t2\n4\t3\n10\t1\n"));
+    }
+
+    // The memories sheet lists M0-M9, follows the keys, types a value with
+    // Use and clears through the calculator's own keys.
+    void theMemoriesSheet() {
+        click(QStringLiteral("5 memoryStore:3 7 memoryStore:9"));
+        window->showWorksheet("memories");
+        auto* sheet = qobject_cast<MemoriesSheet*>(window->worksheet("memories"));
+        QVERIFY(sheet && sheet->isVisible());
+        QCOMPARE(sheet->valueText(3), QStringLiteral("5"));
+        QCOMPARE(sheet->valueText(9), QStringLiteral("7"));
+        click(QStringLiteral("2 memoryAddTo:3"));
+        QCOMPARE(sheet->valueText(3), QStringLiteral("7"));
+        sheet->selectMemory(3);
+        sheet->findChild<QPushButton*>(QStringLiteral("useMemory"))->click();
+        QCOMPARE(display("number_display"), QStringLiteral("7"));
+        sheet->findChild<QPushButton*>(QStringLiteral("clearMemory"))->click();
+        QCOMPARE(window->controller().memories()[3], 0.0);
+        QCOMPARE(sheet->valueText(3), QStringLiteral("0"));
+        QVERIFY2(window->lastAnnouncement().contains(QStringLiteral("Memory 3 cleared")), qPrintable(window->lastAnnouncement()));
+        sheet->findChild<QPushButton*>(QStringLiteral("clearAllMemories"))->click();
+        QCOMPARE(window->controller().memories()[9], 0.0);
+        QCOMPARE(QString::fromStdString(window->history().tape().back().text()), QStringLiteral("CLR M0\u2013M9"));
     }
 
     void theDeskWorksheets() {
