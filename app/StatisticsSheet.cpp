@@ -143,6 +143,19 @@ void StatisticsRowsModel::appendBlankRow() {
     emit edited();
 }
 
+void StatisticsRowsModel::insertBlankRow(int before) {
+    before = std::clamp(before, 0, static_cast<int>(rows_.size()));
+    beginInsertRows({}, before, before);
+    rows_.insert(rows_.begin() + before, StatisticsRow{});
+    // The texts of the rows below move down with them.
+    std::map<int, Texts> moved;
+    for (auto& [row, texts] : texts_) moved.emplace(row < before ? row : row + 1, std::move(texts));
+    texts_ = std::move(moved);
+    texts_[before] = Texts{};
+    endInsertRows();
+    emit edited();
+}
+
 void StatisticsRowsModel::removeRowsAt(std::vector<int> rows) {
     std::sort(rows.begin(), rows.end(), std::greater<>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -198,12 +211,20 @@ StatisticsSheet::StatisticsSheet(QWidget* parent) : Worksheet(parent) {
     connect(rows_, &StatisticsRowsModel::edited, this, &StatisticsSheet::recompute);
 
     QPushButton* add = button(tr("&Add row"), "addStatisticsRow");
+    QPushButton* insert = button(tr("&Insert row"), "insertStatisticsRow");
     QPushButton* remove = button(tr("&Remove row"), "removeStatisticsRow");
     QPushButton* copy = button(tr("&Copy rows"), "copyStatisticsRows");
     QPushButton* paste = button(tr("&Paste rows"), "pasteStatisticsRows");
     connect(add, &QPushButton::clicked, this, [this] {
         rows_->appendBlankRow();
         const QModelIndex cell = rows_->index(rows_->rowCount() - 1, 0);
+        table_->setCurrentIndex(cell);
+        table_->edit(cell);
+    });
+    connect(insert, &QPushButton::clicked, this, [this] {
+        const int before = table_->currentIndex().isValid() ? table_->currentIndex().row() : 0;
+        rows_->insertBlankRow(before);
+        const QModelIndex cell = rows_->index(before, 0);
         table_->setCurrentIndex(cell);
         table_->edit(cell);
     });
@@ -228,7 +249,7 @@ StatisticsSheet::StatisticsSheet(QWidget* parent) : Worksheet(parent) {
 
     auto* dataColumn = new QVBoxLayout;
     dataColumn->addWidget(table_, 1);
-    dataColumn->addLayout(buttonRow({add, remove, copy, paste}));
+    dataColumn->addLayout(buttonRow({add, insert, remove, copy, paste}));
 
     atX_ = numberField(tr("X prime, for the forecasts of y"), "forecastAtX", QString());
     atY_ = numberField(tr("Y prime, for the forecasts of x"), "forecastAtY", QString());

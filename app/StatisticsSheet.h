@@ -42,6 +42,8 @@ public:
     void replace(std::vector<StatisticsRow> rows);
     void append(const std::vector<StatisticsRow>& rows);
     void appendBlankRow();
+    // An empty row before row, to be typed in.
+    void insertBlankRow(int before);
     void removeRowsAt(std::vector<int> rows);
     // The rows that read, in order, and how many do not.
     std::vector<StatisticsRow> readRows() const;

@@ -4,6 +4,8 @@
 // nPr as operators.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "KeySequence.h"
 
 namespace cambist {
@@ -94,6 +96,37 @@ TEST(FunctionKeys, RoundTakesTheSetDecimals) {
     calculator.controller().setRoundDecimals(0);
     type(calculator, "2.5 roundPressed");
     EXPECT_EQ(calculator.text(Display::Main), "3");
+}
+
+}  // namespace
+}  // namespace cambist
+
+namespace cambist {
+namespace {
+
+// Against 40-digit values (mpmath) of the same doubles: ln near 1, where
+// log(x) - a naive 1 + ... loses digits, and e^x at the edge of overflow.
+TEST(FunctionKeys, ExtremeInputsAgainstFortyDigits) {
+    const struct {
+        const char* keys;
+        double want;
+    } cases[] = {
+        {"1.0000000001 lnPressed", 1.000000082690371e-10},
+        {"0.9999999999 lnPressed", -1.000000082790371e-10},
+        {"709.78125 expPressed", 1.7950652241141494e+308},  // exact in binary, 0.2 % below overflow
+        {"709 expPressed", 8.218407461554972e+307},
+        {"745 negate expPressed", 5e-324},
+        {"170 factorialPressed", 7.257415615307999e+306},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        RecordedCalculator calculator;
+        type(calculator, c.keys);
+        EXPECT_NEAR(calculator.controller().displayedNumber(), c.want, std::fabs(c.want) * 2e-16);
+    }
+    RecordedCalculator over;
+    type(over, "709.79 expPressed");
+    EXPECT_EQ(over.controller().lastFailure(), CalController::Failure::TooLarge);
 }
 
 }  // namespace

@@ -2920,6 +2920,10 @@
             <numerusform>das Diagramm zeigt eine von %n Zeilen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Insert row</source>
+        <translation>Zeile e&amp;infügen</translation>
+    </message>
 </context>
 <context>
     <name>cambist::TapePane</name>

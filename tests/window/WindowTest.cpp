@@ -1390,6 +1390,15 @@ private slots:
         QVERIFY2(sheet->statusText().contains(QStringLiteral("left out: a cell is not a number")), qPrintable(sheet->statusText()));
         rows.setData(rows.index(5, 1), QStringLiteral("17"), Qt::EditRole);
         QCOMPARE(sheet->valueText(QStringLiteral("n")), QStringLiteral("6"));
+        // A row inserted before the first, typed in, counts; removed, it is gone.
+        rows.insertBlankRow(0);
+        QCOMPARE(sheet->valueText(QStringLiteral("n")), QStringLiteral("6"));
+        rows.setData(rows.index(0, 0), QStringLiteral("0"), Qt::EditRole);
+        rows.setData(rows.index(0, 1), QStringLiteral("1"), Qt::EditRole);
+        QCOMPARE(sheet->valueText(QStringLiteral("n")), QStringLiteral("7"));
+        QCOMPARE(rows.data(rows.index(6, 1), Qt::DisplayRole).toString(), QStringLiteral("17"));
+        rows.removeRowsAt({0});
+        QCOMPARE(sheet->valueText(QStringLiteral("n")), QStringLiteral("6"));
         // A refused paste changes nothing.
         QVERIFY(!sheet->pasteText(QStringLiteral("1\t2\n3\t\n")));
         QVERIFY(sheet->statusText().contains(QStringLiteral("line 2: no y beside the x")));
