@@ -266,7 +266,7 @@ TEST(StatisticsModel, PastedRowsReadAsASpreadsheetCopiesThem) {
 namespace cambist {
 namespace {
 
-// LibreOffice Calc's functions on random data (tools/statistics-spreadsheet.py),
+// LibreOffice Calc's functions (LINEST's first row too) on random data (tools/statistics-spreadsheet.py),
 // to the 15 digits it gives.
 TEST(Statistics, AgreeWithLibreOfficeCalc) {
     const std::vector<StatisticsRow> rows = {
@@ -285,6 +285,8 @@ TEST(Statistics, AgreeWithLibreOfficeCalc) {
     near(lin.a, -5.18031765467374E+00, "INTERCEPT");
     near(*lin.r * *lin.r, 8.83093763399642E-01, "RSQ");
     near(*forecastY(RegressionModel::Linear, lin, 17.5), 2.41627623653719E+01, "FORECAST");
+    near(lin.b, 1.67674742971690E+00, "LINEST m");
+    near(lin.a, -5.18031765467374E+00, "LINEST b");
     // LOGEST fits y = b·m^x: Calc's m is EXP's b, its b EXP's a.
     const Fit& exp = two->fit(RegressionModel::Exponential);
     near(exp.b, 1.08777870679100E+00, "LOGEST m");

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""LibreOffice Calc's STDEV, STDEVP, SLOPE, INTERCEPT, RSQ, LOGEST and
-FORECAST of a random data set (fixed seed), for tests/StatisticsTest.cpp.
+"""LibreOffice Calc's STDEV, STDEVP, SLOPE, INTERCEPT, RSQ, LOGEST,
+FORECAST and LINEST of a random data set (fixed seed), for tests/StatisticsTest.cpp.
 Run once with LibreOffice installed (apt-get install libreoffice-calc-nogui);
 prints the data and the values, each to 15 significant digits."""
 import os
@@ -18,6 +18,7 @@ FORMULAS = [
     ('SLOPE', 'SLOPE({y};{x})'), ('INTERCEPT', 'INTERCEPT({y};{x})'), ('RSQ', 'RSQ({y};{x})'),
     ('LOGEST b', 'INDEX(LOGEST({y};{x});1;1)'), ('LOGEST a', 'INDEX(LOGEST({y};{x});1;2)'),
     ('FORECAST', 'FORECAST(%s;{y};{x})' % X0),
+    ('LINEST m', 'INDEX(LINEST({y};{x});1;1)'), ('LINEST b', 'INDEX(LINEST({y};{x});1;2)'),
 ]
 
 
