@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -454,23 +453,12 @@ void DatedCashFlowsSheet::offerPaste(const QString& text) {
         return;
     }
     // Rows typed or pasted before are not thrown away unasked.
-    auto* ask = new QMessageBox(QMessageBox::Question, tr("Paste rows"),
-                                tr("The table holds %n rows. Replace them with the %1 pasted rows, or add these after them?",
-                                   nullptr, held)
-                                    .arg(read->size()),
-                                QMessageBox::Cancel, this);
-    ask->setObjectName(QStringLiteral("pasteChoice"));
-    QPushButton* replace = ask->addButton(tr("&Replace"), QMessageBox::AcceptRole);
-    QPushButton* append = ask->addButton(tr("&Add after them"), QMessageBox::ActionRole);
-    replace->setObjectName(QStringLiteral("pasteReplace"));
-    append->setObjectName(QStringLiteral("pasteAppend"));
-    ask->setDefaultButton(replace);
-    ask->setAttribute(Qt::WA_DeleteOnClose);
-    connect(ask, &QMessageBox::finished, this, [this, ask, replace, append, text, rows = std::move(*read)] {
-        if (ask->clickedButton() == replace) placePasted(text, rows, PasteInto::Replace);
-        if (ask->clickedButton() == append) placePasted(text, rows, PasteInto::Append);
-    });
-    ask->open();
+    askReplaceOrAppend(this,
+                       tr("The table holds %n rows. Replace them with the %1 pasted rows, or add these after them?", nullptr, held)
+                           .arg(read->size()),
+                       "pasteChoice", [this, text, rows = std::move(*read)](bool append) {
+                           placePasted(text, rows, append ? PasteInto::Append : PasteInto::Replace);
+                       });
 }
 
 bool DatedCashFlowsSheet::pasteText(const QString& text, PasteInto into) {

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -201,6 +202,24 @@ private:
 }  // namespace
 
 void pasteWithBound(QLineEdit* edit) { edit->installEventFilter(new BoundedPaste(edit)); }
+
+void askReplaceOrAppend(QWidget* parent, const QString& question, const char* objectName,
+                        std::function<void(bool append)> chosen) {
+    auto* ask = new QMessageBox(QMessageBox::Question, QCoreApplication::translate("cambist::Worksheets", "Paste rows"),
+                                question, QMessageBox::Cancel, parent);
+    ask->setObjectName(QLatin1String(objectName));
+    QPushButton* replace = ask->addButton(QCoreApplication::translate("cambist::Worksheets", "&Replace"), QMessageBox::AcceptRole);
+    QPushButton* append = ask->addButton(QCoreApplication::translate("cambist::Worksheets", "&Add after them"), QMessageBox::ActionRole);
+    replace->setObjectName(QStringLiteral("pasteReplace"));
+    append->setObjectName(QStringLiteral("pasteAppend"));
+    ask->setDefaultButton(replace);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(ask, &QMessageBox::finished, ask, [ask, replace, append, chosen = std::move(chosen)] {
+        if (ask->clickedButton() == replace) chosen(false);
+        if (ask->clickedButton() == append) chosen(true);
+    });
+    ask->open();
+}
 
 QList<QKeySequence> closeKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);

@@ -29,6 +29,12 @@ namespace cambist {
 // the platform names another.
 QList<QKeySequence> closeKeys();
 
+// Asks, without blocking, whether pasted rows replace the rows already in a
+// table or go after them; chosen(append) follows Replace or Add after
+// them, nothing follows Cancel. The box is named objectName.
+void askReplaceOrAppend(QWidget* parent, const QString& question, const char* objectName,
+                        std::function<void(bool append)> chosen);
+
 // Focus by the keyboard leaves the line edit's value highlighted, to be
 // replaced by the first character typed or pasted; a click selects it.
 void typeOverOnFocus(QLineEdit* edit);

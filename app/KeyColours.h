@@ -29,4 +29,8 @@ QColor readableBackground(const QColor& background, const QColor& text);
 enum class KeyFace { Operator, Digit, Accent };
 QPalette keyPalette(const QPalette& application, KeyFace face);
 
+// A dark palette as a dark desktop theme gives the application: what the
+// contrast test and cambist-screenshot --dark try the keys against.
+QPalette darkDesktopPalette();
+
 }  // namespace cambist

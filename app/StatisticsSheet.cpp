@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -488,22 +487,10 @@ void StatisticsSheet::pasteClipboard() {
             return;
         }
         // Rows typed or pasted before are not thrown away unasked.
-        auto* ask = new QMessageBox(QMessageBox::Question, tr("Paste rows"),
-                                    tr("The table holds %n rows. Replace them with the pasted rows, or add these after them?",
-                                       nullptr, rows_->rowCount()),
-                                    QMessageBox::Cancel, this);
-        ask->setObjectName(QStringLiteral("statisticsPasteChoice"));
-        QPushButton* replace = ask->addButton(tr("&Replace"), QMessageBox::AcceptRole);
-        QPushButton* append = ask->addButton(tr("&Add after them"), QMessageBox::ActionRole);
-        replace->setObjectName(QStringLiteral("pasteReplace"));
-        append->setObjectName(QStringLiteral("pasteAppend"));
-        ask->setDefaultButton(replace);
-        ask->setAttribute(Qt::WA_DeleteOnClose);
-        connect(ask, &QMessageBox::finished, this, [this, ask, replace, append, text = read.text] {
-            if (ask->clickedButton() == replace) pasteText(text, false);
-            if (ask->clickedButton() == append) pasteText(text, true);
-        });
-        ask->open();
+        askReplaceOrAppend(this,
+                           tr("The table holds %n rows. Replace them with the pasted rows, or add these after them?", nullptr,
+                              rows_->rowCount()),
+                           "statisticsPasteChoice", [this, text = read.text](bool append) { pasteText(text, append); });
     });
 }
 

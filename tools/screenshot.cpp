@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "CalculatorWindow.h"
+#include "KeyColours.h"
 #include "Translations.h"
 #include "KeyCatalogue.h"
 #include "WorksheetRegistry.h"
 #include "Worksheets.h"
-#include <QPalette>
 
 #include "ProcessSetup.h"
 
@@ -61,21 +61,7 @@ int main(int argc, char** argv) {
         if (arg == "--tape") {
             window.showTape(true);
         } else if (arg == "--dark") {
-            // A dark desktop palette, as a dark theme gives the application.
-            QPalette dark;
-            dark.setColor(QPalette::Window, QColor(53, 53, 53));
-            dark.setColor(QPalette::WindowText, Qt::white);
-            dark.setColor(QPalette::Base, QColor(35, 35, 35));
-            dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-            dark.setColor(QPalette::Text, Qt::white);
-            dark.setColor(QPalette::Button, QColor(53, 53, 53));
-            dark.setColor(QPalette::ButtonText, Qt::white);
-            dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-            dark.setColor(QPalette::HighlightedText, Qt::white);
-            dark.setColor(QPalette::PlaceholderText, QColor(170, 170, 170));
-            dark.setColor(QPalette::ToolTipBase, QColor(35, 35, 35));
-            dark.setColor(QPalette::ToolTipText, Qt::white);
-            QApplication::setPalette(dark);
+            QApplication::setPalette(cambist::darkDesktopPalette());
         } else if (arg == "--paste") {
             paste = true;
         } else if (arg == "--copy-cash-flows") {

@@ -1161,24 +1161,12 @@
         <source>Two-digit years read as %1 to %2.</source>
         <translation>Zweistellige Jahre als %1 bis %2 gelesen.</translation>
     </message>
-    <message>
-        <source>Paste rows</source>
-        <translation>Zeilen einfügen</translation>
-    </message>
     <message numerus="yes">
         <source>The table holds %n rows. Replace them with the %1 pasted rows, or add these after them?</source>
         <translation>
             <numerusform>Die Tabelle enthält %n Zeile. Ersetzen Sie sie durch die %1 eingefügten Zeilen, oder fügen Sie diese dahinter an?</numerusform>
             <numerusform>Die Tabelle enthält %n Zeilen. Ersetzen Sie sie durch die %1 eingefügten Zeilen, oder fügen Sie diese dahinter an?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>&amp;Replace</source>
-        <translation>&amp;Ersetzen</translation>
-    </message>
-    <message>
-        <source>&amp;Add after them</source>
-        <translation>&amp;Dahinter anfügen</translation>
     </message>
     <message>
         <source>with the rows already there, more than %1 rows</source>
@@ -2878,24 +2866,12 @@
         <source>the program holding the clipboard did not answer within %1 s</source>
         <translation>das Programm, das die Zwischenablage hält, hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
-    <message>
-        <source>Paste rows</source>
-        <translation>Zeilen einfügen</translation>
-    </message>
     <message numerus="yes">
         <source>The table holds %n rows. Replace them with the pasted rows, or add these after them?</source>
         <translation>
             <numerusform>Die Tabelle enthält %n Zeile. Ersetzen Sie sie durch die eingefügten Zeilen, oder fügen Sie diese dahinter an?</numerusform>
             <numerusform>Die Tabelle enthält %n Zeilen. Ersetzen Sie sie durch die eingefügten Zeilen, oder fügen Sie diese dahinter an?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>&amp;Replace</source>
-        <translation>&amp;Ersetzen</translation>
-    </message>
-    <message>
-        <source>&amp;Add after them</source>
-        <translation>&amp;Dahinter anfügen</translation>
     </message>
     <message>
         <source>y against x, with the best fit</source>
@@ -3198,6 +3174,18 @@
     <message>
         <source>&amp;Memories M0–M9</source>
         <translation>Speic&amp;her M0–M9</translation>
+    </message>
+    <message>
+        <source>Paste rows</source>
+        <translation>Zeilen einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Add after them</source>
+        <translation>&amp;Dahinter anfügen</translation>
     </message>
 </context>
 </TS>

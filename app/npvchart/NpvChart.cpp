@@ -12,6 +12,41 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// A chart emptied of its series and axes, to be drawn anew.
+void clear(QChart* chart) {
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
+QValueAxis* valueAxis(const QString& title) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    return axis;
+}
+
+// The axes in the window's text colour, below and left, under every series.
+void attachAxes(QWidget* widget, QChart* chart, QValueAxis* x, QValueAxis* y) {
+    const QPalette palette = widget->palette();
+    for (QValueAxis* axis : {x, y}) {
+        axis->setLabelsColor(palette.color(QPalette::Text));
+        axis->setTitleBrush(palette.color(QPalette::Text));
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+}  // namespace
+
 QWidget* cambistCreateNpvChart(QWidget* parent) {
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -32,11 +67,7 @@ QWidget* cambistCreateNpvChart(QWidget* parent) {
 void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QList<double>* roots, int irrRoot) {
     auto* view = static_cast<QChartView*>(widget);
     QChart* chart = view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+    clear(chart);
     auto* line = new QLineSeries;
     line->setName(QObject::tr("NPV"));
     // The scale follows the middle of the curve, so that values exploding
@@ -74,39 +105,21 @@ void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QLi
     chart->addSeries(line);
     chart->addSeries(zeros);
     chart->addSeries(answer);
-    auto* x = new QValueAxis;
-    x->setTitleText(QObject::tr("Rate (%)"));
-    x->setLabelFormat(QStringLiteral("%g"));
-    auto* y = new QValueAxis;
-    y->setTitleText(QObject::tr("NPV"));
-    y->setLabelFormat(QStringLiteral("%g"));
+    QValueAxis* x = valueAxis(QObject::tr("Rate (%)"));
+    QValueAxis* y = valueAxis(QObject::tr("NPV"));
     if (!curve->isEmpty()) x->setRange(curve->front().x(), curve->back().x());
     const double margin = (high - low) * 0.05 + 1e-9;
     y->setRange(low - margin, high + margin);
     // Ticks at round numbers (0, 50, 100 …), not at 8.59849 and 137.5.
     x->applyNiceNumbers();
     y->applyNiceNumbers();
-    const QPalette palette = widget->palette();
-    for (QValueAxis* axis : {x, y}) {
-        axis->setLabelsColor(palette.color(QPalette::Text));
-        axis->setTitleBrush(palette.color(QPalette::Text));
-    }
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    attachAxes(widget, chart, x, y);
 }
 
 void cambistShowScatter(QWidget* widget, const QList<QPointF>* points, const QList<QPointF>* curve, const QString* curveName) {
     auto* view = static_cast<QChartView*>(widget);
     QChart* chart = view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+    clear(chart);
     auto* data = new QScatterSeries;
     data->setName(QObject::tr("Data"));
     data->setMarkerSize(7);
@@ -136,12 +149,8 @@ void cambistShowScatter(QWidget* widget, const QList<QPointF>* points, const QLi
     }
     chart->addSeries(data);
     if (fitted) chart->addSeries(fitted);
-    auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("x"));
-    x->setLabelFormat(QStringLiteral("%g"));
-    auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("y"));
-    y->setLabelFormat(QStringLiteral("%g"));
+    QValueAxis* x = valueAxis(QStringLiteral("x"));
+    QValueAxis* y = valueAxis(QStringLiteral("y"));
     if (any) {
         const double padX = (highX - lowX) * 0.05 + 1e-9 * (std::fabs(highX) + 1);
         const double padY = (highY - lowY) * 0.05 + 1e-9 * (std::fabs(highY) + 1);
@@ -150,15 +159,5 @@ void cambistShowScatter(QWidget* widget, const QList<QPointF>* points, const QLi
         x->applyNiceNumbers();
         y->applyNiceNumbers();
     }
-    const QPalette palette = widget->palette();
-    for (QValueAxis* axis : {x, y}) {
-        axis->setLabelsColor(palette.color(QPalette::Text));
-        axis->setTitleBrush(palette.color(QPalette::Text));
-    }
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    attachAxes(widget, chart, x, y);
 }

@@ -827,15 +827,7 @@ private slots:
     // Every key's text reads at 4.5 : 1 on its face, in the light palette
     // and in a dark one, and a mode key that is on looks on.
     void everyKeyIsReadableInLightAndDarkPalettes() {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(53, 53, 53));
-        dark.setColor(QPalette::WindowText, Qt::white);
-        dark.setColor(QPalette::Base, QColor(35, 35, 35));
-        dark.setColor(QPalette::Text, Qt::white);
-        dark.setColor(QPalette::Button, QColor(53, 53, 53));
-        dark.setColor(QPalette::ButtonText, Qt::white);
-        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
+        const QPalette dark = darkDesktopPalette();
         const QPalette light = QApplication::palette();
         for (const auto& [name, palette] : {std::pair{"light", light}, std::pair{"dark", dark}}) {
             QApplication::setPalette(palette);
