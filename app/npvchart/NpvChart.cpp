@@ -14,8 +14,25 @@
 
 namespace {
 
-// A chart emptied of its series and axes, to be drawn anew.
-void clear(QChart* chart) {
+// The window's own colours, a dark palette's too. Taken again at every
+// drawing: a palette set or changed after the chart was made (a dark
+// theme chosen at run time) would otherwise leave a white chart with
+// labels in the dark palette's white text.
+void followPalette(QChartView* view) {
+    QChart* chart = view->chart();
+    const QPalette palette = view->palette();
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setBackgroundBrush(palette.color(QPalette::Base));
+    chart->legend()->setLabelColor(palette.color(QPalette::Text));
+    view->setBackgroundBrush(palette.color(QPalette::Window));
+}
+
+// A chart emptied of its series and axes, in the window's colours, to be
+// drawn anew.
+void clear(QChartView* view) {
+    QChart* chart = view->chart();
+    followPalette(view);
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
@@ -53,13 +70,7 @@ QWidget* cambistCreateNpvChart(QWidget* parent) {
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(300, 180);
-    // The window's own colours, a dark palette's too.
-    const QPalette palette = parent ? parent->palette() : QPalette();
-    const bool dark = palette.color(QPalette::Window).lightness() < 128;
-    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    chart->setBackgroundBrush(palette.color(QPalette::Base));
-    chart->legend()->setLabelColor(palette.color(QPalette::Text));
-    view->setBackgroundBrush(palette.color(QPalette::Window));
+    followPalette(view);
     view->setObjectName(QStringLiteral("npvChart"));
     return view;
 }
@@ -67,7 +78,7 @@ QWidget* cambistCreateNpvChart(QWidget* parent) {
 void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QList<double>* roots, int irrRoot) {
     auto* view = static_cast<QChartView*>(widget);
     QChart* chart = view->chart();
-    clear(chart);
+    clear(view);
     auto* line = new QLineSeries;
     line->setName(QObject::tr("NPV"));
     // The scale follows the middle of the curve, so that values exploding
@@ -119,7 +130,7 @@ void cambistShowNpvCurve(QWidget* widget, const QList<QPointF>* curve, const QLi
 void cambistShowScatter(QWidget* widget, const QList<QPointF>* points, const QList<QPointF>* curve, const QString* curveName) {
     auto* view = static_cast<QChartView*>(widget);
     QChart* chart = view->chart();
-    clear(chart);
+    clear(view);
     auto* data = new QScatterSeries;
     data->setName(QObject::tr("Data"));
     data->setMarkerSize(7);
