@@ -317,3 +317,31 @@ TEST(StatisticsModel, APlotOfThinnedRowsAndTheBestFitsCurve) {
 
 }  // namespace
 }  // namespace cambist
+
+namespace cambist {
+namespace {
+
+// Microsoft's worked examples for its spreadsheet functions, to the digits
+// the help pages print: SLOPE, INTERCEPT and RSQ of one data set, FORECAST
+// of another, STDEV.S and STDEV.P of ten breaking strengths.
+TEST(Statistics, MicrosoftsWorkedExamples) {
+    const std::vector<StatisticsRow> rows = {{6, 2}, {5, 3}, {11, 9}, {7, 1}, {5, 8}, {4, 7}, {4, 5}};
+    const auto two = twoVariables(rows);
+    ASSERT_TRUE(two);
+    const Fit& lin = two->fit(RegressionModel::Linear);
+    EXPECT_NEAR(lin.b, 0.305555556, 5e-10) << "SLOPE";
+    EXPECT_NEAR(*lin.r * *lin.r, 0.05795, 5e-6) << "RSQ";
+    const std::vector<StatisticsRow> five(rows.begin(), rows.begin() + 5);
+    EXPECT_NEAR(twoVariables(five)->fit(RegressionModel::Linear).a, 0.0483871, 5e-8) << "INTERCEPT";
+    const std::vector<StatisticsRow> forecast = {{20, 6}, {28, 7}, {31, 9}, {38, 15}, {40, 21}};
+    const auto f = twoVariables(forecast);
+    EXPECT_NEAR(*forecastY(RegressionModel::Linear, f->fit(RegressionModel::Linear), 30), 10.607253, 5e-7) << "FORECAST";
+    std::vector<StatisticsRow> strengths;
+    for (const double x : {1345, 1301, 1368, 1322, 1310, 1370, 1318, 1350, 1303, 1299}) strengths.push_back({x, 1});
+    const auto one = oneVariable(strengths);
+    EXPECT_NEAR(*one->x.sample, 27.46391572, 5e-9) << "STDEV.S";
+    EXPECT_NEAR(one->x.population, 26.05455814, 5e-9) << "STDEV.P";
+}
+
+}  // namespace
+}  // namespace cambist
